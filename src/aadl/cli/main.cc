@@ -1,0 +1,2 @@
+// Entry point of brenhold.
+int main() { return 0; }

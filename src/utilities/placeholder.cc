@@ -1,0 +1,2 @@
+// Placeholder until the first utilities land.
+namespace utilities {}
