@@ -1,0 +1,162 @@
+// Defining names and references of the AADL tree, with their lower-cased full names.
+//
+// A full name is computed once when the node is built (interned in the arena when lower-casing
+// changes it) and takes no part in equality, hash or the diagnostic text.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/parser/builder.h"
+#include "common/parser/node.h"
+
+namespace aadl::parser {
+
+using common::parser::Arena;
+using common::parser::BuilderBase;
+using common::parser::Children;
+using common::parser::IdentifierNode;
+using common::parser::ModelList;
+using common::parser::ModelOptional;
+using common::parser::ModelProperty;
+using common::parser::Node;
+using common::parser::NodeKind;
+using common::parser::Position;
+using common::parser::Tree;
+using Words = std::span<const IdentifierNode* const>;
+
+/// Lower-cases ASCII letters; views `text` itself when nothing changes, else interns.
+std::string_view lowerCased(Arena& arena, std::string_view text);
+/// Joins the values of `words` and `last`, "::" after each word, then "." and `specifier`
+/// when present; the whole lower-cased.
+std::string_view joinedFullName(Arena& arena, Words words, const IdentifierNode* last,
+                                const IdentifierNode* specifier = nullptr);
+
+/// A defining name of one word.
+struct ElementIdentifier final : Tree<ElementIdentifier, NodeKind::ElementIdentifier> {
+  const IdentifierNode* name = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, name); }
+  static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
+  std::string_view getFullName() const { return fullName; }
+};
+
+/// The defining name of a package: words joined by "::".
+struct PackageIdentifier final : Tree<PackageIdentifier, NodeKind::PackageIdentifier> {
+  Words nameSpace;
+  const IdentifierNode* name = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, nameSpace, name); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
+  std::string_view getFullName() const { return fullName; }
+};
+
+/// An annex-qualified owner class: "{" annex "}" "**" word.
+struct AnnexIdentifier final : Tree<AnnexIdentifier, NodeKind::AnnexIdentifier> {
+  auto fields() const { return std::tie(children); }
+  static constexpr std::array<std::string_view, 1> fieldNames{"children"};
+};
+
+/// identifier { "::" identifier } [ "." identifier ]
+struct ComponentReference final : Tree<ComponentReference, NodeKind::ComponentReference> {
+  Words nameSpace;
+  const IdentifierNode* name = nullptr;
+  const IdentifierNode* specifier = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, nameSpace, name, specifier); }
+  static constexpr std::array<std::string_view, 4> fieldNames{"children", "nameSpace", "name", "specifier"};
+};
+
+/// identifier
+struct ElementReference final : Tree<ElementReference, NodeKind::ElementReference> {
+  const IdentifierNode* name = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, name); }
+  static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
+};
+
+/// identifier { "::" identifier }
+struct PackageReference final : Tree<PackageReference, NodeKind::PackageReference> {
+  Words nameSpace;
+  const IdentifierNode* name = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, nameSpace, name); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
+};
+
+/// identifier [ "." identifier ]
+struct PartReference final : Tree<PartReference, NodeKind::PartReference> {
+  const IdentifierNode* name = nullptr;
+  const IdentifierNode* specifier = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, name, specifier); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
+};
+
+/// identifier { "::" identifier }: a property constant or a named property type.
+struct ValueReference final : Tree<ValueReference, NodeKind::ValueReference> {
+  Words nameSpace;
+  const IdentifierNode* name = nullptr;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, nameSpace, name); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
+};
+
+/// identifier { "." identifier }
+struct ModelReference final : Tree<ModelReference, NodeKind::ModelReference> {
+  Words fragments;
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, fragments); }
+  static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
+};
+
+// Builders. Each builds from a snapshot of its children and its slots.
+
+struct ElementIdentifierBuilder : BuilderBase {
+  ModelProperty<IdentifierNode> name{*this};
+  const ElementIdentifier* build(Arena& arena) const;
+};
+
+struct PackageIdentifierBuilder : BuilderBase {
+  ModelList<IdentifierNode> nameSpace{*this};
+  ModelProperty<IdentifierNode> name{*this};
+  const PackageIdentifier* build(Arena& arena) const;
+};
+
+struct ComponentReferenceBuilder : BuilderBase {
+  ModelList<IdentifierNode> nameSpace{*this};
+  ModelProperty<IdentifierNode> name{*this};
+  ModelOptional<IdentifierNode> specifier{*this};
+  const ComponentReference* build(Arena& arena) const;
+};
+
+struct ElementReferenceBuilder : BuilderBase {
+  ModelProperty<IdentifierNode> name{*this};
+  const ElementReference* build(Arena& arena) const;
+};
+
+struct PackageReferenceBuilder : BuilderBase {
+  ModelList<IdentifierNode> nameSpace{*this};
+  ModelProperty<IdentifierNode> name{*this};
+  const PackageReference* build(Arena& arena) const;
+};
+
+struct PartReferenceBuilder : BuilderBase {
+  ModelProperty<IdentifierNode> name{*this};
+  ModelOptional<IdentifierNode> specifier{*this};
+  const PartReference* build(Arena& arena) const;
+};
+
+struct ValueReferenceBuilder : BuilderBase {
+  ModelList<IdentifierNode> nameSpace{*this};
+  ModelProperty<IdentifierNode> name{*this};
+  const ValueReference* build(Arena& arena) const;
+};
+
+struct ModelReferenceBuilder : BuilderBase {
+  ModelList<IdentifierNode> fragment{*this};
+  const ModelReference* build(Arena& arena) const;
+};
+
+}  // namespace aadl::parser

@@ -1,0 +1,200 @@
+// Defining names, references and their full names.
+#include "aadl/parser/identifiers.h"
+
+#include "utilities/parser/text_units.h"
+
+namespace aadl::parser {
+
+using utilities::parser::asciiLower;
+
+std::string_view lowerCased(Arena& arena, std::string_view text) {
+  bool changes = false;
+  for (char c : text)
+    if (c >= 'A' && c <= 'Z') {
+      changes = true;
+      break;
+    }
+  if (!changes) return text;
+  std::string lowered(text);
+  for (char& c : lowered) c = asciiLower(c);
+  return arena.intern(lowered);
+}
+
+std::string_view joinedFullName(Arena& arena, Words words, const IdentifierNode* last, const IdentifierNode* specifier) {
+  if (words.empty() && specifier == nullptr) return lowerCased(arena, last->value);
+  std::string s;
+  for (const IdentifierNode* w : words) s.append(w->value).append("::");
+  s.append(last->value);
+  if (specifier != nullptr) s.append(".").append(specifier->value);
+  for (char& c : s) c = asciiLower(c);
+  return arena.intern(s);
+}
+
+const ElementIdentifier* ElementIdentifierBuilder::build(Arena& arena) const {
+  auto* n = makeNode<ElementIdentifier>(arena);
+  n->name = name.get();
+  n->fullName = lowerCased(arena, n->name->value);
+  return n;
+}
+
+const PackageIdentifier* PackageIdentifierBuilder::build(Arena& arena) const {
+  auto* n = makeNode<PackageIdentifier>(arena);
+  n->nameSpace = nameSpace.build(arena);
+  n->name = name.get();
+  n->fullName = joinedFullName(arena, n->nameSpace, n->name);
+  return n;
+}
+
+const ComponentReference* ComponentReferenceBuilder::build(Arena& arena) const {
+  auto* n = makeNode<ComponentReference>(arena);
+  n->nameSpace = nameSpace.build(arena);
+  n->name = name.get();
+  n->specifier = specifier.get();
+  n->fullName = joinedFullName(arena, n->nameSpace, n->name, n->specifier);
+  return n;
+}
+
+const ElementReference* ElementReferenceBuilder::build(Arena& arena) const {
+  auto* n = makeNode<ElementReference>(arena);
+  n->name = name.get();
+  n->fullName = lowerCased(arena, n->name->value);
+  return n;
+}
+
+const PackageReference* PackageReferenceBuilder::build(Arena& arena) const {
+  auto* n = makeNode<PackageReference>(arena);
+  n->nameSpace = nameSpace.build(arena);
+  n->name = name.get();
+  n->fullName = joinedFullName(arena, n->nameSpace, n->name);
+  return n;
+}
+
+const PartReference* PartReferenceBuilder::build(Arena& arena) const {
+  auto* n = makeNode<PartReference>(arena);
+  n->name = name.get();
+  n->specifier = specifier.get();
+  n->fullName = joinedFullName(arena, {}, n->name, n->specifier);
+  return n;
+}
+
+const ValueReference* ValueReferenceBuilder::build(Arena& arena) const {
+  auto* n = makeNode<ValueReference>(arena);
+  n->nameSpace = nameSpace.build(arena);
+  n->name = name.get();
+  n->fullName = joinedFullName(arena, n->nameSpace, n->name);
+  return n;
+}
+
+const ModelReference* ModelReferenceBuilder::build(Arena& arena) const {
+  auto* n = makeNode<ModelReference>(arena);
+  n->fragments = fragment.build(arena);
+  if (n->fragments.size() == 1) {
+    n->fullName = lowerCased(arena, n->fragments[0]->value);
+  } else {
+    std::string s;
+    for (std::size_t i = 0; i < n->fragments.size(); ++i) s.append(i ? "." : "").append(n->fragments[i]->value);
+    for (char& c : s) c = asciiLower(c);
+    n->fullName = arena.intern(s);
+  }
+  return n;
+}
+
+namespace {
+
+/// identifier { "::" identifier }: every word before a "::" goes to the name space, the last
+/// to the name.
+template <class Builder>
+void readQualifiedName(CommonLexer& lexer, Builder& b) {
+  const IdentifierNode* word = lexer.readIdentifier();
+  while (lexer.peekToken("::")) {
+    b.nameSpace.add(word);
+    b.add(lexer.readToken("::"));
+    word = lexer.readIdentifier();
+  }
+  b.name.set(word);
+}
+
+}  // namespace
+
+const ElementIdentifier* readElementIdentifier(CommonLexer& lexer) {
+  const IdentifierNode* word = lexer.readIdentifier();
+  ElementIdentifierBuilder b;
+  b.name.set(word);
+  return b.build(lexer.arena());
+}
+
+const PackageIdentifier* readPackageIdentifier(CommonLexer& lexer) {
+  PackageIdentifierBuilder b;
+  readQualifiedName(lexer, b);
+  return b.build(lexer.arena());
+}
+
+const ElementIdentifier* unnamedIdentifier(CommonLexer& lexer) {
+  const auto* word = lexer.arena().make<IdentifierNode>(lexer.getPosition(), std::string_view{}, std::string_view{});
+  ElementIdentifierBuilder b;
+  b.name.set(word);
+  return b.build(lexer.arena());
+}
+
+const ElementIdentifier* elementIdentifier(Arena& arena, const IdentifierNode* word) {
+  ElementIdentifierBuilder b;
+  b.name.set(word);
+  return b.build(arena);
+}
+
+const ElementReference* elementReference(Arena& arena, const IdentifierNode* word) {
+  ElementReferenceBuilder b;
+  b.name.set(word);
+  return b.build(arena);
+}
+
+
+const ComponentReference* readComponentReference(CommonLexer& lexer, bool allowSpecifier) {
+  ComponentReferenceBuilder b;
+  readQualifiedName(lexer, b);
+  if (allowSpecifier && lexer.peekToken(".") && !lexer.peekToken("..")) {
+    b.add(lexer.readToken("."));
+    b.specifier.set(lexer.readIdentifier());
+  }
+  return b.build(lexer.arena());
+}
+
+const ElementReference* readElementReference(CommonLexer& lexer) {
+  ElementReferenceBuilder b;
+  b.name.set(lexer.readIdentifier());
+  return b.build(lexer.arena());
+}
+
+const PackageReference* readPackageReference(CommonLexer& lexer) {
+  PackageReferenceBuilder b;
+  readQualifiedName(lexer, b);
+  return b.build(lexer.arena());
+}
+
+const PartReference* readPartReference(CommonLexer& lexer) {
+  PartReferenceBuilder b;
+  b.name.set(lexer.readIdentifier());
+  if (lexer.peekToken(".")) {
+    b.add(lexer.readToken("."));
+    b.specifier.set(lexer.readIdentifier());
+  }
+  return b.build(lexer.arena());
+}
+
+const ValueReference* readValueReference(CommonLexer& lexer) {
+  ValueReferenceBuilder b;
+  readQualifiedName(lexer, b);
+  return b.build(lexer.arena());
+}
+
+const ModelReference* readModelReference(CommonLexer& lexer) {
+  ModelReferenceBuilder b;
+  b.fragment.add(lexer.readIdentifier());
+  while (lexer.peekToken(".")) {
+    b.add(lexer.readToken("."));
+    b.fragment.add(lexer.readIdentifier());
+  }
+  return b.build(lexer.arena());
+}
+
+}  // namespace aadl::parser

@@ -1,0 +1,125 @@
+// The common lexer's reads, peeks and recovery.
+#include "common/parser/common_lexer.h"
+
+#include <string>
+
+namespace common::parser {
+
+using aadl::parser::KeywordNode;
+using utilities::parser::equalsIgnoreCase;
+using utilities::parser::utf16Length;
+
+std::string_view CommonLexer::peekRestOfLine() { return peekTokenWith(restOfLine).value_or(std::string_view{}); }
+
+void CommonLexer::parsingFailure(std::string_view expected, std::optional<std::string_view> actual) {
+  std::string_view shown = actual ? *actual : peekRestOfLine();
+  if (!actual && shown.empty()) shown = "EOF";
+  ParsingError error{getPosition(), utf16Length(shown), errorMessage(expected, shown), ErrorType::Severe};
+  addError(error);
+  throw ParsingException(error.position, error.length, std::move(error.message), error.errorType);
+}
+
+const SpaceAndCommentNode* CommonLexer::finalNode() {
+  Position p = getPosition();
+  return arena().make<SpaceAndCommentNode>(p, clearPreviousEmptySpace());
+}
+
+bool CommonLexer::peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
+  auto word = peekTokenWith(characterPattern, firstPattern);
+  return word && !isKeyword(*word);
+}
+
+bool CommonLexer::peekKeyword(const Keyword& keyword) {
+  auto word = peekTokenWith(getIdentifierTokenRegex());
+  return word && equalsIgnoreCase(*word, keyword.text);
+}
+
+const Keyword* CommonLexer::peekOneOfKeywords(KeywordList keywords) {
+  auto word = peekTokenWith(getIdentifierTokenRegex());
+  if (!word) return nullptr;
+  for (const Keyword* k : keywords)
+    if (equalsIgnoreCase(*word, k->text)) return k;
+  return nullptr;
+}
+
+std::optional<std::string_view> CommonLexer::peekOneOfTokens(std::span<const std::string_view> tokens) {
+  for (std::string_view t : tokens)
+    if (peekToken(t)) return t;
+  return std::nullopt;
+}
+
+const TokenNode* CommonLexer::readToken(std::string_view token, bool ignoreCase) {
+  Position p = getPosition();
+  auto text = this->token(token, ignoreCase);
+  if (!text) parsingFailure(token);
+  return arena().make<TokenNode>(p, clearPreviousEmptySpace(), *text);
+}
+
+const TokenNode* CommonLexer::readOneOfTokens(std::span<const std::string_view> tokens, bool ignoreCase) {
+  Position p = getPosition();
+  for (std::string_view t : tokens) {
+    if (auto text = token(t, ignoreCase)) return arena().make<TokenNode>(p, clearPreviousEmptySpace(), *text);
+  }
+  std::string expected = "one of tokens '";
+  for (std::size_t i = 0; i < tokens.size(); ++i) expected.append(i ? ", " : "").append(tokens[i]);
+  expected.append("'");
+  parsingFailure(expected);
+}
+
+const KeywordNode* CommonLexer::keywordNode(const Keyword& keyword, Position position, std::string_view text) {
+  return arena().make<KeywordNode>(position, clearPreviousEmptySpace(), &keyword, text);
+}
+
+const KeywordNode* CommonLexer::readKeyword(const Keyword& keyword) {
+  Position p = getPosition();
+  auto text = token(keyword.text, true);
+  if (!text) parsingFailure("keyword '" + std::string(keyword.text) + "'");
+  return keywordNode(keyword, p, *text);
+}
+
+const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
+  Position p = getPosition();
+  for (const Keyword* k : keywords) {
+    if (auto text = token(k->text, true)) return keywordNode(*k, p, *text);
+  }
+  std::string expected = keywords.size() == 1 ? "keyword '" : "one of keywords '";
+  for (std::size_t i = 0; i < keywords.size(); ++i) expected.append(i ? ", " : "").append(expecting(*keywords[i]));
+  expected.append("'");
+  parsingFailure(expected);
+}
+
+const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
+  Position p = getPosition();
+  auto word = peekTokenWith(characterPattern, firstPattern);
+  if (!word) parsingFailure("identifier");
+  if (isKeyword(*word)) parsingFailure("identifier", *word);
+  auto text = tokenWith(characterPattern, firstPattern);
+  return arena().make<IdentifierNode>(p, clearPreviousEmptySpace(), *text);
+}
+
+const Node* CommonLexer::readSemiColon() {
+  if (peekToken(";")) return readToken(";");
+  Position p = getPosition();
+  // The pending space is the previous space of the next token: exactly the line breaks
+  // there means the ";" is missing at the end of a line.
+  std::string_view pending = previousEmptySpace();
+  bool lineBreaksOnly = !pending.empty() && pending.find_first_not_of("\n\r") == std::string_view::npos;
+  if (lineBreaksOnly) {
+    std::string message = "Missing ; before line " + std::to_string(p.line);
+    std::string_view rest = peekRestOfLine();
+    std::int32_t length = rest.empty() ? 1 : utf16Length(rest);
+    std::string_view stored = arena().intern(message);
+    addError({p, length, std::move(message), ErrorType::Severe});
+    return arena().make<ErrorNode>(p, std::string_view{}, std::string_view{}, stored, ErrorType::Severe);
+  }
+  auto rest = tokenWith(restOfLine);
+  std::string message = "Expecting ; at line " + std::to_string(p.line) + ", column " + std::to_string(p.column) +
+                        " but is '" + std::string(rest ? *rest : std::string_view("EOL")) + "'";
+  std::int32_t length = rest ? utf16Length(*rest) : 1;
+  std::string_view stored = arena().intern(message);
+  addError({p, length, std::move(message), ErrorType::Severe});
+  return arena().make<ErrorNode>(p, clearPreviousEmptySpace(), rest.value_or(std::string_view{}), stored,
+                                 ErrorType::Severe);
+}
+
+}  // namespace common::parser

@@ -1,0 +1,83 @@
+// The lexer all three grammars read through: token, keyword and identifier reads and peeks
+// that make leaf nodes, the recovering semicolon reader, the final node, the error list and
+// the one way a reader gives up.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "aadl/parser/keyword_node.h"
+#include "common/parser/errors.h"
+#include "common/parser/keyword.h"
+#include "common/parser/node.h"
+#include "utilities/parser/lexer.h"
+
+namespace common::parser {
+
+using utilities::parser::CharClass;
+
+class CommonLexer : public utilities::parser::Lexer {
+ public:
+  CommonLexer(Key key, utilities::parser::ParserInput& input, Arena& arena) : Lexer(key, input, arena) {}
+
+  /// One character that is not a line break.
+  static constexpr CharClass restOfLine{"\n\r", /*negated=*/true};
+
+  /// Every diagnostic recorded while reading, in order.
+  std::vector<ParsingError> errors;
+
+  void addError(ParsingError error) { errors.push_back(std::move(error)); }
+
+  /// Records a Severe error and throws `ParsingException`. `actual` defaults to the rest of
+  /// the current line, or "EOF" at the end of the input.
+  [[noreturn]] void parsingFailure(std::string_view expected, std::optional<std::string_view> actual = std::nullopt);
+
+  /// The white space and comments after the last token, at the end of the input.
+  const SpaceAndCommentNode* finalNode();
+
+  // Tests: never consume, never record.
+  bool peekIdentifier() { return peekIdentifier(getIdentifierTokenRegex(), getIdentifierTokenFirstCharacterRegex()); }
+  bool peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
+  /// Whole-word test of the next identifier-shaped word against the keyword, ignoring case.
+  bool peekKeyword(const Keyword& keyword);
+  const Keyword* peekOneOfKeywords(KeywordList keywords);
+  const Keyword* peekOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
+    return peekOneOfKeywords(KeywordList(keywords.begin(), keywords.size()));
+  }
+  /// The first text of the list that the input starts with (case kept).
+  std::optional<std::string_view> peekOneOfTokens(std::span<const std::string_view> tokens);
+  std::optional<std::string_view> peekOneOfTokens(std::initializer_list<std::string_view> tokens) {
+    return peekOneOfTokens(std::span<const std::string_view>(tokens.begin(), tokens.size()));
+  }
+
+  // Reads: consume the token and the space after it, or fail.
+  const TokenNode* readToken(std::string_view token, bool ignoreCase = false);
+  const TokenNode* readOneOfTokens(std::span<const std::string_view> tokens, bool ignoreCase = false);
+  const TokenNode* readOneOfTokens(std::initializer_list<std::string_view> tokens, bool ignoreCase = false) {
+    return readOneOfTokens(std::span<const std::string_view>(tokens.begin(), tokens.size()), ignoreCase);
+  }
+  /// Prefix match ignoring case, no word boundary.
+  const aadl::parser::KeywordNode* readKeyword(const Keyword& keyword);
+  const aadl::parser::KeywordNode* readOneOfKeywords(KeywordList keywords);
+  const aadl::parser::KeywordNode* readOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
+    return readOneOfKeywords(KeywordList(keywords.begin(), keywords.size()));
+  }
+  const IdentifierNode* readIdentifier() {
+    return readIdentifier(getIdentifierTokenRegex(), getIdentifierTokenFirstCharacterRegex());
+  }
+  const IdentifierNode* readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
+  /// The statement terminator with its recovery: a `TokenNode`, or an `ErrorNode` after
+  /// recording a Severe error. Never throws.
+  const Node* readSemiColon();
+
+  /// The rest of the current line from the read point, without consuming it.
+  std::string_view peekRestOfLine();
+
+ private:
+  const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, Position position, std::string_view text);
+};
+
+}  // namespace common::parser

@@ -1,0 +1,103 @@
+// Character input: counts in UTF-16 units, line feeds only start lines, reads past the end.
+#include <gtest/gtest.h>
+
+#include "utilities/parser/parser_input.h"
+#include "utilities/parser/position.h"
+
+using utilities::parser::Position;
+using utilities::parser::StringParserInput;
+
+namespace {
+
+struct Point {
+  int offset, line, column;
+};
+
+void expectAt(const StringParserInput& in, Point p) {
+  EXPECT_EQ(in.getCurrent(), p.offset);
+  EXPECT_EQ(in.getCurrentLine(), p.line);
+  EXPECT_EQ(in.getCurrentColumn(), p.column);
+}
+
+TEST(StringParserInput, EmptyText) {
+  StringParserInput in("");
+  EXPECT_TRUE(in.getEof());
+  EXPECT_FALSE(in.peek().has_value());
+  EXPECT_EQ(in.skipWhitespaces(), "");
+  expectAt(in, {0, 1, 1});
+}
+
+TEST(StringParserInput, PeekCounts) {
+  StringParserInput in("abc");
+  EXPECT_FALSE(in.peek(0).has_value());
+  EXPECT_FALSE(in.peek(-1).has_value());
+  EXPECT_EQ(in.peek(3), "abc");
+  EXPECT_FALSE(in.peek(4).has_value());
+  in.skip(1);
+  EXPECT_EQ(in.peek(2), "bc");
+  EXPECT_FALSE(in.peek(3).has_value());
+}
+
+TEST(StringParserInput, CarriageReturnIsAColumn) {
+  StringParserInput in("a\r\n");
+  EXPECT_EQ(in.skip(3), "a\r\n");
+  expectAt(in, {3, 2, 1});
+
+  StringParserInput lone("a\rb");
+  lone.skip(3);
+  expectAt(lone, {3, 1, 4});
+}
+
+TEST(StringParserInput, SkipAcrossALineFeedFromTheMiddleOfALine) {
+  StringParserInput in("xxxxxx\n\n\nxxxxxxab\ncd");
+  in.skip(15);  // to line 4, column 7
+  expectAt(in, {15, 4, 7});
+  EXPECT_EQ(in.skip(5), "ab\ncd");
+  expectAt(in, {20, 5, 3});
+}
+
+TEST(StringParserInput, SkipPastTheEnd) {
+  StringParserInput in("ab");
+  in.skip(2);
+  EXPECT_FALSE(in.skip(1).has_value());
+  expectAt(in, {3, 1, 4});
+  EXPECT_TRUE(in.getEof());
+}
+
+TEST(StringParserInput, WhitespaceStopsAtFormFeed) {
+  StringParserInput in(" \t\r\n\fx");
+  EXPECT_EQ(in.skipWhitespaces(), " \t\r\n");
+  EXPECT_EQ(in.peek(), "\f");
+}
+
+TEST(StringParserInput, CountsUtf16Units) {
+  // é is one unit in two bytes; the musical G clef is two units (a surrogate pair) in four bytes.
+  StringParserInput in("\xC3\xA9\xF0\x9D\x84\x9E" "x");
+  EXPECT_EQ(in.peek(1), "\xC3\xA9");
+  EXPECT_EQ(in.peek(3), "\xC3\xA9\xF0\x9D\x84\x9E");
+  in.skip(3);
+  expectAt(in, {3, 1, 4});
+  EXPECT_EQ(in.peek(), "x");
+}
+
+TEST(StringParserInput, LimitShowsAnEarlierEnd) {
+  StringParserInput in("ab**}cd");
+  in.skip(1);
+  in.limitAhead(1);
+  EXPECT_EQ(in.peek(1), "b");
+  EXPECT_FALSE(in.peek(2).has_value());
+  in.skip(1);
+  EXPECT_TRUE(in.getEof());
+  in.clearLimit();
+  EXPECT_EQ(in.peek(3), "**}");
+}
+
+TEST(Position, EqualityHashAndText) {
+  Position a{12, 2, 4}, b{13, 2, 4};
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.toString(), b.toString());
+  EXPECT_EQ(a.toString(), "[2,4]");
+  EXPECT_EQ(a.hashValue(), (12 * 31 + 2) * 31 + 4);
+}
+
+}  // namespace
