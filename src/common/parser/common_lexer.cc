@@ -9,6 +9,11 @@ using aadl::parser::KeywordNode;
 using utilities::parser::equalsIgnoreCase;
 using utilities::parser::utf16Length;
 
+void CommonLexer::enterNesting() {
+  if (nestingDepth_ >= maxNestingDepth) parsingFailure("at most " + std::to_string(maxNestingDepth) + " levels of nesting");
+  ++nestingDepth_;
+}
+
 std::string_view CommonLexer::peekRestOfLine() { return peekTokenWith(restOfLine).value_or(std::string_view{}); }
 
 void CommonLexer::parsingFailure(std::string_view expected, std::optional<std::string_view> actual) {

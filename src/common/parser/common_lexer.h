@@ -76,8 +76,31 @@ class CommonLexer : public utilities::parser::Lexer {
   /// The rest of the current line from the read point, without consuming it.
   std::string_view peekRestOfLine();
 
+  /// Deepest nesting the recursive readers accept; deeper input fails like any syntax error
+  /// instead of exhausting the stack.
+  static constexpr int maxNestingDepth = 1000;
+
+  /// Counts one level of nesting for the life of the guard (see `NestingGuard`).
+  void enterNesting();
+  void leaveNesting() { --nestingDepth_; }
+
  private:
+  int nestingDepth_ = 0;
+
   const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, Position position, std::string_view text);
+};
+
+/// Held by each recursive reader for the length of one nested construct:
+/// `NestingGuard guard(lexer);` fails the parse beyond `CommonLexer::maxNestingDepth` levels.
+class NestingGuard {
+ public:
+  explicit NestingGuard(CommonLexer& lexer) : lexer_(lexer) { lexer_.enterNesting(); }
+  ~NestingGuard() { lexer_.leaveNesting(); }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  CommonLexer& lexer_;
 };
 
 }  // namespace common::parser

@@ -1,0 +1,74 @@
+// Readers of the members of classifier sections: in-modes clauses, array dimensions and
+// element implementations, features, prototypes and prototype bindings, subcomponents, flows,
+// end points, modes and mode transitions.
+//
+// Every reader takes the AADL lexer, returns the node it built and leaves the lexer on the
+// token after the construct; a syntax error records a Severe error and throws
+// `ParsingException`. Readers that take `refinementAllowed` look for `refined` `to` only when
+// it is set (the classifier being read has an `extends` clause).
+#pragma once
+
+#include "aadl/parser/aadl_lexer.h"
+#include "aadl/parser/member_nodes.h"
+
+namespace aadl::parser {
+
+struct InModes;
+struct ArrayDimension;
+struct ArrayElementImplementation;
+struct Feature;
+struct InternalFeature;
+struct ProcessorFeature;
+struct Prototype;
+struct PrototypeBindingList;
+struct ComponentPrototype;
+struct ComponentPrototypeActual;
+struct SubComponent;
+struct FlowSpecification;
+struct FlowImplementation;
+struct PointReference;
+struct DeclarationParts;
+
+/// in modes ( mode { , mode } )
+const InModes* readInModes(AadlLexer& lexer);
+/// The same clause where connections allow it.
+const InModes* readInModesAndTransitions(AadlLexer& lexer);
+
+/// [ [size] ]
+const ArrayDimension* readArrayDimension(AadlLexer& lexer);
+/// classifier reference [ ( bindings ) ]
+const ArrayElementImplementation* readArrayElementImplementation(AadlLexer& lexer);
+
+/// One feature of a features section, through its ";".
+const Feature* readFeature(AadlLexer& lexer, bool refinementAllowed);
+/// name : event [data] [classifier] ;
+const InternalFeature* readInternalFeature(AadlLexer& lexer);
+/// name : ( port | subprogram ) [classifier] ;
+const ProcessorFeature* readProcessorFeature(AadlLexer& lexer);
+
+/// One prototype declaration through its ";".
+const Prototype* readPrototype(AadlLexer& lexer, bool refinementAllowed);
+/// ( binding { , binding } ), at "(".
+const PrototypeBindingList* readPrototypeBindings(AadlLexer& lexer);
+/// At a component category word.
+const ComponentPrototype* readComponentPrototype(AadlLexer& lexer);
+/// At a component category word.
+const ComponentPrototypeActual* readComponentPrototypeActual(AadlLexer& lexer);
+
+/// One subcomponent through its ";".
+const SubComponent* readSubcomponent(AadlLexer& lexer, bool refinementAllowed);
+
+/// One flow specification of a component type through its ";".
+const FlowSpecification* readFlowSpecification(AadlLexer& lexer, bool refinementAllowed);
+/// One flow implementation or end-to-end flow of an implementation through its ";".
+const FlowImplementation* readFlowImplementation(AadlLexer& lexer, bool refinementAllowed);
+
+/// [ ( processor | self ) . ] part reference; the prefix only when `allowPrefix`.
+const PointReference* readPointReference(AadlLexer& lexer, bool allowPrefix);
+
+/// One item of a modes section: a `Mode` or a `Transition`, through its ";".
+const Node* readModeOrTransition(AadlLexer& lexer);
+/// The requires-modes subclause of a component type, at `requires`.
+const DeclarationParts* readRequiresModes(AadlLexer& lexer);
+
+}  // namespace aadl::parser
