@@ -1,2 +1,0 @@
-// Placeholder until the first utilities land.
-namespace aadl::cli {}
