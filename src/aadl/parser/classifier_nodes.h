@@ -1,14 +1,205 @@
-// Node types and builders of this family of constructs.
+// Nodes and builders of classifiers: component types and implementations, feature group
+// types, component categories and classifier names, call sequences and calls, connections.
+//
+// Every node lives in the parse's arena and is valid while the parsed unit lives; its typed
+// fields point at entries of its own children (except `ComponentType::name`, a second view
+// over leaves that stand among the children).
 #pragma once
 
 #include "aadl/parser/structure_nodes.h"
 
 namespace aadl::parser {
 
-// Placeholder until the family's readers land.
+struct PrototypeBindingList;     // ( binding { , binding } )
+struct PropertyAssociationList;  // { association { association } }
+struct PointReference;           // a connection end point
+struct Call;
+// Fields typed `const Node*` below are bindings, braced property lists and end points, whose
+// node types are not in yet.
+
+/// One category word, or one of the pairs thread group, subprogram group, virtual bus,
+/// virtual processor. Its children are the keyword leaves.
 struct ComponentCategory final : Tree<ComponentCategory, NodeKind::ComponentCategory> {
+  /// The keyword leaves among the children, in order; derived, not a field.
+  std::span<const KeywordNode* const> categoryKeywords;
   auto fields() const { return std::tie(children); }
   static constexpr std::array<std::string_view, 1> fieldNames{"children"};
+};
+
+/// The defining name of a component type (one word) or implementation (type "." impl). It is
+/// made over leaves that the classifier already holds among its own children.
+struct ComponentIdentifier final : Tree<ComponentIdentifier, NodeKind::ComponentIdentifier> {
+  const IdentifierNode* name = nullptr;
+  const IdentifierNode* specifier = nullptr;  ///< the implementation part; absent for a type
+  std::string_view fullName;
+  auto fields() const { return std::tie(children, name, specifier); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
+  std::string_view getFullName() const { return fullName; }
+};
+
+/// Makes the name of a type (`dot` and `specifier` absent) or of an implementation.
+const ComponentIdentifier* makeComponentIdentifier(Arena& arena, const IdentifierNode* name,
+                                                   const common::parser::TokenNode* dot = nullptr,
+                                                   const IdentifierNode* specifier = nullptr);
+
+/// A component type or a component implementation, from its category to its ";".
+struct ComponentType final : Tree<ComponentType, NodeKind::ComponentType> {
+  const ComponentCategory* category = nullptr;
+  bool implementation = false;
+  const ElementIdentifier* simpleName = nullptr;   ///< type name, or the part after the dot
+  const ElementReference* implemented = nullptr;   ///< type part of an implementation name
+  const ComponentIdentifier* name = nullptr;       ///< not one of the children
+  const ComponentReference* extension = nullptr;
+  const Node* prototypeBindings = nullptr;
+  const DeclarationParts* prototypes = nullptr;
+  const DeclarationParts* subcomponents = nullptr;
+  const DeclarationParts* internalFeatures = nullptr;
+  const DeclarationParts* processorFeatures = nullptr;
+  const DeclarationParts* features = nullptr;
+  const DeclarationParts* calls = nullptr;
+  const DeclarationParts* connections = nullptr;
+  const DeclarationParts* flows = nullptr;
+  const DeclarationParts* requiredModes = nullptr;
+  const DeclarationParts* modes = nullptr;
+  const PropertyList* properties = nullptr;
+  std::span<const AnnexSubclause* const> annexes;
+  auto fields() const {
+    return std::tie(children, category, implementation, simpleName, implemented, name, extension, prototypeBindings,
+                    prototypes, subcomponents, internalFeatures, processorFeatures, features, calls, connections,
+                    flows, requiredModes, modes, properties, annexes);
+  }
+  static constexpr std::array<std::string_view, 20> fieldNames{
+      "children",    "category",      "implementation",   "simpleName",        "implemented",
+      "name",        "extension",     "prototypeBindings", "prototypes",       "subcomponents",
+      "internalFeatures", "processorFeatures", "features", "calls",             "connections",
+      "flows",       "requiredModes", "modes",            "properties",        "annexes"};
+};
+
+/// feature group name [extends ref [bindings]] [prototypes] [features] [inverse of ref]
+/// [properties] {annex} end name ;
+struct FeatureGroup final : Tree<FeatureGroup, NodeKind::FeatureGroup> {
+  const ElementIdentifier* name = nullptr;
+  const ComponentReference* extension = nullptr;
+  const Node* prototypeBindings = nullptr;
+  const DeclarationParts* prototypes = nullptr;
+  const DeclarationParts* features = nullptr;
+  const ComponentReference* inverse = nullptr;
+  const PropertyList* properties = nullptr;
+  std::span<const AnnexSubclause* const> annexes;
+  auto fields() const {
+    return std::tie(children, name, extension, prototypeBindings, prototypes, features, inverse, properties, annexes);
+  }
+  static constexpr std::array<std::string_view, 9> fieldNames{
+      "children", "name", "extension", "prototypeBindings", "prototypes", "features", "inverse", "properties",
+      "annexes"};
+};
+
+/// [name :] { call { call } } [{ properties }] [in modes (...)] ;
+/// The in-modes clause stands among the children only.
+struct CallSequence final : Tree<CallSequence, NodeKind::CallSequence> {
+  const ElementIdentifier* name = nullptr;  ///< the empty generated name when unnamed
+  std::span<const Call* const> calls;
+  const Node* properties = nullptr;
+  auto fields() const { return std::tie(children, name, calls, properties); }
+  static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "calls", "properties"};
+};
+
+/// name : subprogram part_reference [{ properties }] ;
+struct Call final : Tree<Call, NodeKind::Call> {
+  const ElementIdentifier* name = nullptr;
+  const PartReference* reference = nullptr;
+  const Node* properties = nullptr;
+  auto fields() const { return std::tie(children, name, reference, properties); }
+  static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "reference", "properties"};
+};
+
+/// [name :] [refined to] [kind words] [source direction target] [{ properties }]
+/// [in modes (...)] ;
+struct Connection final : Tree<Connection, NodeKind::Connection> {
+  const ElementIdentifier* name = nullptr;  ///< the empty generated name when unnamed
+  bool refined = false;
+  std::span<const KeywordNode* const> types;       ///< port, parameter or access
+  std::span<const KeywordNode* const> categories;  ///< feature, group, bus, virtual, subprogram, data
+  const Node* source = nullptr;
+  const common::parser::TokenNode* direction = nullptr;  ///< "->" or "<->"
+  const Node* target = nullptr;
+  const Node* properties = nullptr;
+  const InModes* inModes = nullptr;
+  auto fields() const {
+    return std::tie(children, name, refined, types, categories, source, direction, target, properties, inModes);
+  }
+  static constexpr std::array<std::string_view, 10> fieldNames{
+      "children", "name", "refined", "types", "categories", "source", "direction", "target", "properties",
+      "inModes"};
+};
+
+// Builders.
+
+struct ComponentCategoryBuilder : BuilderBase {
+  const ComponentCategory* build(Arena& arena) const;
+};
+
+struct ComponentTypeBuilder : BuilderBase {
+  ModelProperty<ComponentCategory> category{*this};
+  ModelProperty<ElementIdentifier> simpleName{*this};
+  ModelOptional<ElementReference> implemented{*this};
+  ModelOptional<ComponentReference> extension{*this};
+  ModelOptional<Node> prototypeBindings{*this};
+  ModelOptional<DeclarationParts> prototypes{*this};
+  ModelOptional<DeclarationParts> subcomponents{*this};
+  ModelOptional<DeclarationParts> internalFeatures{*this};
+  ModelOptional<DeclarationParts> processorFeatures{*this};
+  ModelOptional<DeclarationParts> features{*this};
+  ModelOptional<DeclarationParts> calls{*this};
+  ModelOptional<DeclarationParts> connections{*this};
+  ModelOptional<DeclarationParts> flows{*this};
+  ModelOptional<DeclarationParts> requiredModes{*this};
+  ModelOptional<DeclarationParts> modes{*this};
+  ModelOptional<PropertyList> properties{*this};
+  ModelList<AnnexSubclause> annex{*this};
+  bool implementation = false;
+  /// Not a child; must be set before `build`.
+  const ComponentIdentifier* name = nullptr;
+  const ComponentType* build(Arena& arena) const;
+};
+
+struct FeatureGroupBuilder : BuilderBase {
+  ModelProperty<ElementIdentifier> name{*this};
+  ModelOptional<ComponentReference> extension{*this};
+  ModelOptional<Node> prototypeBindings{*this};
+  ModelOptional<DeclarationParts> prototypes{*this};
+  ModelOptional<DeclarationParts> features{*this};
+  ModelOptional<ComponentReference> inverse{*this};
+  ModelOptional<PropertyList> properties{*this};
+  ModelList<AnnexSubclause> annex{*this};
+  const FeatureGroup* build(Arena& arena) const;
+};
+
+struct CallSequenceBuilder : BuilderBase {
+  ModelProperty<ElementIdentifier> name{*this};
+  ModelList<Call> call{*this};
+  ModelOptional<Node> properties{*this};
+  const CallSequence* build(Arena& arena) const;
+};
+
+struct CallBuilder : BuilderBase {
+  ModelProperty<ElementIdentifier> name{*this};
+  ModelProperty<PartReference> reference{*this};
+  ModelOptional<Node> properties{*this};
+  const Call* build(Arena& arena) const;
+};
+
+struct ConnectionBuilder : BuilderBase {
+  bool refined = false;
+  ModelProperty<ElementIdentifier> name{*this};
+  ModelList<KeywordNode> type{*this};
+  ModelList<KeywordNode> category{*this};
+  ModelOptional<Node> source{*this};
+  ModelOptional<common::parser::TokenNode> direction{*this};
+  ModelOptional<Node> target{*this};
+  ModelOptional<Node> properties{*this};
+  ModelOptional<InModes> inModes{*this};
+  const Connection* build(Arena& arena) const;
 };
 
 }  // namespace aadl::parser

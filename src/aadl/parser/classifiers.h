@@ -4,6 +4,7 @@
 
 #include "aadl/parser/aadl_lexer.h"
 #include "aadl/parser/classifier_nodes.h"
+#include "aadl/parser/keyword_lists.h"
 
 namespace aadl::parser {
 
@@ -26,5 +27,33 @@ const PropertyList* readPropertyAssociationList(AadlLexer& lexer);
 const CallSequence* readCallSequence(AadlLexer& lexer);
 /// One connection of a connections section, through its ";".
 const Connection* readConnection(AadlLexer& lexer, bool refinementAllowed);
+
+namespace detail {
+inline constexpr const Keyword* sectionWords[] = {
+    &kw::Prototypes, &kw::Features, &kw::Flows,       &kw::Modes,       &kw::Requires,
+    &kw::Properties, &kw::Annex,    &kw::End,         &kw::Internal,    &kw::Processor,
+    &kw::Calls,      &kw::Connections, &kw::Inverse,  &kw::Subcomponents};
+}  // namespace detail
+
+/// The words that end the item loop of every classifier section (whatever section follows);
+/// not used to choose the next section.
+inline constexpr common::parser::KeywordList sectionKeywords{detail::sectionWords};
+
+/// Reads one member of a section.
+using ItemReader = const Node* (*)(AadlLexer& lexer);
+/// Reads one member of a section that may be refined.
+using RefinableItemReader = const Node* (*)(AadlLexer& lexer, bool refinementAllowed);
+
+/// heading ( none ; | item { item } ), items read until the input ends or a section word
+/// follows.
+const DeclarationParts* readPart(AadlLexer& lexer, const Keyword& heading, ItemReader item);
+/// The same, handing `refinementAllowed` to every item.
+const DeclarationParts* readPart(AadlLexer& lexer, const Keyword& heading, bool refinementAllowed,
+                                 RefinableItemReader item);
+/// The same under a two-word heading (internal features, processor features).
+const DeclarationParts* readPart(AadlLexer& lexer, const Keyword& first, const Keyword& second, ItemReader item);
+
+/// name : subprogram part_reference [{ properties }] ;
+const Call* readCall(AadlLexer& lexer);
 
 }  // namespace aadl::parser
