@@ -97,6 +97,8 @@ TEST(FileTextTest, ReadGivesAbsentForWhatIsNotUtf8Text) {
   EXPECT_FALSE(utilities::readAllContent(Path::get((dir / "sub").string())));
   EXPECT_FALSE(utilities::readAllContent(Path::get((dir / "missing.aadl").string())));
   EXPECT_FALSE(utilities::readAllContent(Path::get("")));
+  // Opens for anyone, root included, but its first read fails.
+  EXPECT_FALSE(utilities::readAllContent(Path::get("/proc/self/mem")));
 }
 
 TEST(FileTextTest, ReadGivesAbsentForAFileWithoutReadAccess) {
