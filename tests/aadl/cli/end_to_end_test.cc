@@ -92,7 +92,9 @@ TEST(EndToEndTest, CommandLinesOfTheUser) {
        {},
        {1, "", usageError("no such option: \"--outptu\". Did you mean \"--output\"?")}},
       {{"m.aadl", "-o"}, {}, {1, "", usageError("option -o requires a value")}},
-      {{"--prolog=yes", "m.aadl"}, {}, {1, "", usageError("option --prolog does not take a value")}},
+      {{"--prolog=yes", "m.aadl"},
+       {},
+       {1, "", usageError("option --prolog does not take a value")}},
       {{"@missing"}, {}, {1, "", usageError("missing not found")}},
       {{"a.aadl", "b.aadl"}, {}, {1, "", usageError("Got unexpected extra argument (b.aadl)")}},
       {{"a", "b", "c", "d"}, {}, {1, "", usageError("Got unexpected extra arguments (b c d)")}},
@@ -107,7 +109,9 @@ TEST(EndToEndTest, CommandLinesOfTheUser) {
       {{}, {{"COLUMNS", "abc"}}, {1, help78, ""}},
       {{"--bogus"},
        {{"COLUMNS", "0"}},
-       {1, "", "Usage: brenhold\n       [OPTIONS]\n       INPUT\n\nError: no such option: \"--bogus\"\n"}},
+       {1, "",
+        "Usage: brenhold\n       [OPTIONS]\n       INPUT\n\n"
+        "Error: no such option: \"--bogus\"\n"}},
   };
   const fs::path directory = test_support::freshTestDirectory();
   for (const LineCase& c : cases) {
