@@ -28,6 +28,12 @@ struct FlowSpecification;
 struct FlowImplementation;
 struct PointReference;
 struct DeclarationParts;
+struct FeatureGroupTypePrototype;
+struct FeaturePrototype;
+struct PrototypeBinding;
+struct FeaturePrototypeActual;
+struct Mode;
+struct Transition;
 
 /// in modes ( mode { , mode } )
 const InModes* readInModes(AadlLexer& lexer);
@@ -54,6 +60,14 @@ const PrototypeBindingList* readPrototypeBindings(AadlLexer& lexer);
 const ComponentPrototype* readComponentPrototype(AadlLexer& lexer);
 /// At a component category word.
 const ComponentPrototypeActual* readComponentPrototypeActual(AadlLexer& lexer);
+/// feature group [identifier]
+const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer);
+/// ( in | out ) feature [identifier]
+const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer);
+/// name => actuals: one binding of a binding list.
+const PrototypeBinding* readPrototypeBinding(AadlLexer& lexer);
+/// [ ( requires | provides ) access words access ] classifier reference
+const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer);
 
 /// One subcomponent through its ";".
 const SubComponent* readSubcomponent(AadlLexer& lexer, bool refinementAllowed);
@@ -70,5 +84,13 @@ const PointReference* readPointReference(AadlLexer& lexer, bool allowPrefix);
 const Node* readModeOrTransition(AadlLexer& lexer);
 /// The requires-modes subclause of a component type, at `requires`.
 const DeclarationParts* readRequiresModes(AadlLexer& lexer);
+/// name : [initial] [mode] [{ properties }] ; (the form of a required mode)
+const Mode* readMode(AadlLexer& lexer);
+/// The rest of a mode after its name and ":", which the caller has read.
+const Mode* readMode(AadlLexer& lexer, const ElementIdentifier* name, const common::parser::TokenNode* colon);
+/// The rest of a transition after its source mode; `name` and `colon` are both absent for an
+/// unnamed transition, which then gets the generated empty name.
+const Transition* readTransition(AadlLexer& lexer, const ElementIdentifier* name, const common::parser::TokenNode* colon,
+                                 const ElementReference* source);
 
 }  // namespace aadl::parser

@@ -1,0 +1,131 @@
+// Features of component types and feature group types, internal features and processor
+// features of component implementations.
+#include "aadl/parser/identifiers.h"
+#include "aadl/parser/member_keyword_lists.h"
+#include "aadl/parser/members.h"
+#include "aadl/parser/properties.h"
+
+namespace aadl::parser {
+
+namespace {
+
+using members::accessDirections;
+using members::wordListText;
+
+constexpr const Keyword* portKindWords[] = {&kw::Feature, &kw::Prototype, &kw::Data, &kw::Event, &kw::Parameter};
+constexpr const Keyword* accessCategoryWords[] = {&kw::Subprogram, &kw::Data, &kw::Bus, &kw::Virtual};
+constexpr const Keyword* processorFeatureWords[] = {&kw::Port, &kw::Subprogram};
+
+void readReference(AadlLexer& lexer, FeatureBuilder& b) { b.reference.set(readComponentReference(lexer, true)); }
+
+void readOptionalReference(AadlLexer& lexer, FeatureBuilder& b) {
+  if (lexer.peekIdentifier()) readReference(lexer, b);
+}
+
+// ( requires | provides ) ( subprogram [group] | data | bus | virtual bus ) access [reference]
+void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
+  if (lexer.peekKeyword(kw::Requires))
+    b.direction.add(lexer.readKeyword(kw::Requires));
+  else if (lexer.peekKeyword(kw::Provides))
+    b.direction.add(lexer.readKeyword(kw::Provides));
+  if (lexer.peekOneOfKeywords(accessCategoryWords) == nullptr) lexer.parsingFailure(wordListText(accessCategoryWords));
+  const KeywordNode* category = lexer.readOneOfKeywords(accessCategoryWords);
+  b.category.add(category);
+  const Keyword& word = *category->keyword;
+  if (word == kw::Subprogram) {
+    if (lexer.peekKeyword(kw::Group)) b.category.add(lexer.readKeyword(kw::Group));
+    b.type.add(lexer.readKeyword(kw::Access));
+    readOptionalReference(lexer, b);
+  } else if (word == kw::Data) {
+    b.type.add(lexer.readKeyword(kw::Access));
+    readReference(lexer, b);
+  } else if (word == kw::Bus) {
+    b.type.add(lexer.readKeyword(kw::Access));
+    readOptionalReference(lexer, b);
+  } else {  // virtual
+    b.category.add(lexer.readKeyword(kw::Bus));
+    b.type.add(lexer.readKeyword(kw::Access));
+    readOptionalReference(lexer, b);
+  }
+}
+
+// [in] [out] ( data port | event [data] port | parameter | feature [group [inverse of]] | prototype )
+// [reference]
+void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b) {
+  if (lexer.peekKeyword(kw::In)) b.direction.add(lexer.readKeyword(kw::In));
+  if (lexer.peekKeyword(kw::Out)) b.direction.add(lexer.readKeyword(kw::Out));
+  const KeywordNode* kind = lexer.readOneOfKeywords(portKindWords);
+  const Keyword& word = *kind->keyword;
+  if (word == kw::Parameter)
+    b.type.add(kind);
+  else
+    b.category.add(kind);
+  if (word == kw::Data) {
+    b.type.add(lexer.readKeyword(kw::Port));
+    readOptionalReference(lexer, b);
+  } else if (word == kw::Event) {
+    if (lexer.peekKeyword(kw::Data)) b.category.add(lexer.readKeyword(kw::Data));
+    b.type.add(lexer.readKeyword(kw::Port));
+    readOptionalReference(lexer, b);
+  } else if (word == kw::Feature) {
+    if (lexer.peekKeyword(kw::Group)) {
+      b.type.add(lexer.readKeyword(kw::Group));
+      if (lexer.peekKeyword(kw::Inverse)) {
+        b.category.add(lexer.readKeyword(kw::Inverse));
+        b.category.add(lexer.readKeyword(kw::Of));
+      }
+      readReference(lexer, b);
+    } else {
+      readOptionalReference(lexer, b);
+    }
+  } else {  // prototype, parameter
+    readReference(lexer, b);
+  }
+}
+
+}  // namespace
+
+// name : [refined to] ( access | port or other ) [dimension] [{ properties }] ;
+const Feature* readFeature(AadlLexer& lexer, bool refinementAllowed) {
+  FeatureBuilder b;
+  b.name.set(readElementIdentifier(lexer));
+  b.add(lexer.readToken(":"));
+  if (refinementAllowed && lexer.peekKeyword(kw::Refined)) {
+    b.add(lexer.readKeyword(kw::Refined));
+    b.add(lexer.readKeyword(kw::To));
+    b.refinedTo = true;
+  }
+  if (lexer.peekOneOfKeywords(accessDirections) != nullptr)
+    readAccess(lexer, b);
+  else
+    readPortOrOther(lexer, b);
+  if (lexer.peekToken("[")) b.dimensions.set(readArrayDimension(lexer));
+  if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+// name : event [data] [reference] ;
+const InternalFeature* readInternalFeature(AadlLexer& lexer) {
+  InternalFeatureBuilder b;
+  b.name.set(readElementIdentifier(lexer));
+  b.add(lexer.readToken(":"));
+  b.add(lexer.readKeyword(kw::Event));
+  if (lexer.peekKeyword(kw::Data)) b.add(lexer.readKeyword(kw::Data));
+  if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+// name : ( port | subprogram ) [reference] ;
+const ProcessorFeature* readProcessorFeature(AadlLexer& lexer) {
+  ProcessorFeatureBuilder b;
+  b.name.set(readElementIdentifier(lexer));
+  b.add(lexer.readToken(":"));
+  b.add(lexer.readOneOfKeywords(processorFeatureWords));
+  if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+}  // namespace aadl::parser
