@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +34,34 @@ TEST(Emitter, TextFormOfAtomAndIntegerArguments) {
             "isVersion('AADL2.2','taskivar','it''s','').\n"
             "p(42,'a b',-7,0).\n");
   EXPECT_TRUE(emitter.values().empty());  // binary mode is off
+}
+
+// Texts reach the emitter with their quotes already doubled, so each printed atom must
+// read back as one atom.
+TEST(Emitter, TextFactsReadBackInProlog) {
+  TempDir dir;
+  const std::string facts = dir.file("facts.pro");
+  {
+    std::ofstream file(facts, std::ios::binary);
+    Emitter emitter(file);
+    emitter.setOutputModes(true, false);
+    const FactArgument first[] = {{false, "it''s"}, {true, "42"}, {false, "a\\b"}};
+    const FactArgument second[] = {{false, "''"}, {true, "-3"}, {false, "x y"}};
+    emitter.emitFact("p", first);
+    emitter.emitFact("p", second);
+  }
+  const std::string command = std::string(FACTOUT_SWIPL) +
+                              " -q -g \"set_prolog_flag(character_escapes,false),consult('" + facts +
+                              "'),forall(p(A,B,C),(write(A/B/C),nl)),halt\" 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char chunk[256];
+  while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) {
+    output.append(chunk, n);
+  }
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_EQ(output, "it's/42/a\\b\n'/ -3/x y\n");
 }
 
 TEST(Emitter, ModesAreOnlyEverSwitchedOn) {
