@@ -1,0 +1,117 @@
+// Property values: lists, ranges, records, reference and classifier terms, booleans,
+// strings, numbers with units and value references.
+#include "aadl/parser/aadl_keyword.h"
+#include "aadl/parser/identifiers.h"
+#include "aadl/parser/properties.h"
+
+namespace aadl::parser {
+
+using common::parser::NestingGuard;
+
+namespace {
+
+constexpr const Keyword* booleanWords[] = {&kw::True, &kw::False};
+constexpr std::string_view signs[] = {"+", "-"};
+
+// "(" list | expression
+const Node* readListElement(AadlLexer& lexer) {
+  if (lexer.peekToken("(")) return readPropertyListValue(lexer);
+  return readPropertyExpression(lexer);
+}
+
+}  // namespace
+
+// list value | expression
+const Node* readPropertyValue(AadlLexer& lexer) { return readListElement(lexer); }
+
+// string | boolean | classifier term | reference term | record | reference [range] | number [range]
+const Node* readPropertyExpression(AadlLexer& lexer) {
+  if (lexer.peekToken("\"")) return readStringLiteral(lexer);
+  if (lexer.peekOneOfKeywords(booleanWords)) return readBooleanLiteral(lexer);
+  if (lexer.peekKeyword(kw::Classifier)) return readClassifierTerm(lexer);
+  if (lexer.peekKeyword(kw::Reference)) return readReferenceTerm(lexer);
+  if (lexer.peekToken("[")) return readRecordTerm(lexer);
+  if (lexer.peekIdentifier()) {
+    const ValueReference* reference = readValueReference(lexer);
+    if (lexer.peekToken("..")) return readRange(lexer, reference);
+    return reference;
+  }
+  if (lexer.peekOneOfTokens(signs) || peekNumeral(lexer)) {
+    const NumericLiteralWithUnit* number = readNumericLiteralWithUnit(lexer);
+    // A name after the number and its unit can only begin a range, which then fails on "..".
+    if (lexer.peekIdentifier() || lexer.peekToken("..")) return readRange(lexer, number);
+    return number;
+  }
+  lexer.parsingFailure("Property expression");
+}
+
+// ( [ element { , element } ] )
+const PropertyValueList* readPropertyListValue(AadlLexer& lexer) {
+  NestingGuard guard(lexer);
+  PropertyValueListBuilder b;
+  b.add(lexer.readToken("("));
+  if (!lexer.peekToken(")")) {
+    b.value.add(readListElement(lexer));
+    while (lexer.peekToken(",")) {
+      b.add(lexer.readToken(","));
+      b.value.add(readListElement(lexer));
+    }
+  }
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+// start .. ( reference | number [unit] )
+const RangeTerm* readRange(AadlLexer& lexer, const Node* startBound) {
+  RangeTermBuilder b;
+  b.start.set(startBound);
+  b.add(lexer.readToken(".."));
+  if (lexer.peekIdentifier())
+    b.endBound.set(readValueReference(lexer));
+  else
+    b.endBound.set(readNumericLiteralWithUnit(lexer));
+  return b.build(lexer.arena());
+}
+
+// [ field { field } ]
+const RecordTerm* readRecordTerm(AadlLexer& lexer) {
+  NestingGuard guard(lexer);
+  RecordTermBuilder b;
+  b.add(lexer.readToken("["));
+  b.field.add(readRecordField(lexer));
+  while (!lexer.getEof() && !lexer.peekToken("]")) b.field.add(readRecordField(lexer));
+  b.add(lexer.readToken("]"));
+  return b.build(lexer.arena());
+}
+
+// name => value ;
+const RecordField* readRecordField(AadlLexer& lexer) {
+  RecordFieldBuilder b;
+  b.reference.set(readElementReference(lexer));
+  b.add(lexer.readToken("=>"));
+  b.value.set(readPropertyValue(lexer));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+// reference ( path )
+const ReferenceTerm* readReferenceTerm(AadlLexer& lexer) {
+  ReferenceTermBuilder b;
+  b.add(lexer.readKeyword(kw::Reference));
+  b.add(lexer.readToken("("));
+  b.reference.set(readModelElementPath(lexer));
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+// classifier ( name { :: name } [ . name ] )
+const ClassifierTerm* readClassifierTerm(AadlLexer& lexer) {
+  ClassifierTermBuilder b;
+  b.add(lexer.readKeyword(kw::Classifier));
+  b.add(lexer.readToken("("));
+  b.reference.set(readComponentReference(lexer, true));
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+}  // namespace aadl::parser

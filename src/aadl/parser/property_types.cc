@@ -1,0 +1,270 @@
+// Property types, type designators, units and enumeration types, and property owners.
+#include <vector>
+
+#include "aadl/parser/aadl_keyword.h"
+#include "aadl/parser/identifiers.h"
+#include "aadl/parser/properties.h"
+
+namespace aadl::parser {
+
+namespace {
+
+constexpr std::string_view signs[] = {"+", "-"};
+
+/// The words that start an inline property type, in the order failure texts name them.
+constexpr const Keyword* propertyTypeWords[] = {&kw::Aadlboolean, &kw::Aadlstring, &kw::Aadlreal, &kw::Aadlinteger,
+                                                &kw::Enumeration, &kw::Units,      &kw::Range,    &kw::Classifier,
+                                                &kw::Reference,   &kw::Record};
+
+/// The meta-class words of an owner list; `processor` before `process` so that the prefix
+/// read takes the whole word.
+constexpr const Keyword* ownerWords[] = {
+    &kw::All,       &kw::Classifier, &kw::Bus,    &kw::Data,           &kw::Access,  &kw::Thread,
+    &kw::Group,     &kw::Abstract,   &kw::Processor, &kw::Process,     &kw::Memory,  &kw::Port,
+    &kw::System,    &kw::Implementation, &kw::Virtual, &kw::Device,    &kw::Subcomponents, &kw::Subprogram,
+    &kw::Feature,   &kw::Type,       &kw::Event,  &kw::Package,        &kw::Mode,    &kw::Flow,
+    &kw::Set,       &kw::Path,       &kw::Source, &kw::Parameter,      &kw::Prototype};
+static_assert(std::size(ownerWords) == 29);
+
+/// Every AADL keyword, in table order.
+constexpr auto allKeywords = [] {
+  std::array<const Keyword*, std::size(aadlKeywords)> list{};
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = &aadlKeywords[i];
+  return list;
+}();
+
+using ChildList = std::vector<const Node*>;
+
+template <class T>
+const T* fromChildren(AadlLexer& lexer, const ChildList& children) {
+  return childrenNode<T>(lexer.arena(), Children(children), lexer.getPosition());
+}
+
+bool peekRangeStart(AadlLexer& lexer) {
+  return lexer.peekOneOfTokens(signs) || lexer.peekIdentifier() || peekNumeral(lexer);
+}
+
+// [sign] ( constant | integer literal ) [unit]
+void readIntegerBound(AadlLexer& lexer, ChildList& children) {
+  if (lexer.peekOneOfTokens(signs)) children.push_back(lexer.readOneOfTokens(signs));
+  if (lexer.peekIdentifier())
+    children.push_back(lexer.readIdentifier());
+  else
+    children.push_back(readIntegerLiteral(lexer));
+  if (lexer.peekIdentifier()) children.push_back(lexer.readIdentifier());
+}
+
+// [sign] ( constant | real literal [unit] )
+void readRealBound(AadlLexer& lexer, ChildList& children) {
+  if (lexer.peekOneOfTokens(signs)) children.push_back(lexer.readOneOfTokens(signs));
+  if (lexer.peekIdentifier()) {
+    children.push_back(lexer.readIdentifier());
+    return;
+  }
+  children.push_back(readRealLiteral(lexer));
+  if (lexer.peekIdentifier()) children.push_back(lexer.readIdentifier());
+}
+
+// keyword [ ( owner { , owner } ) ]
+template <class T>
+const T* readOwnerListType(AadlLexer& lexer, const Keyword& keyword) {
+  ChildList children{lexer.readKeyword(keyword)};
+  if (lexer.peekToken("(")) {
+    children.push_back(lexer.readToken("("));
+    children.push_back(readPropertyOwner(lexer));
+    while (!lexer.getEof() && lexer.peekToken(",")) {
+      children.push_back(lexer.readToken(","));
+      children.push_back(readPropertyOwner(lexer));
+    }
+    children.push_back(lexer.readToken(")"));
+  }
+  return fromChildren<T>(lexer, children);
+}
+
+}  // namespace
+
+// aadlboolean | aadlstring | enumeration | units | number type | range | classifier | reference | record
+const Node* readPropertyType(AadlLexer& lexer) {
+  if (lexer.peekKeyword(kw::Aadlboolean)) return readBooleanType(lexer);
+  if (lexer.peekKeyword(kw::Aadlstring)) return readStringType(lexer);
+  if (lexer.peekKeyword(kw::Enumeration)) return readEnumerationType(lexer);
+  if (lexer.peekKeyword(kw::Units)) return readUnitsType(lexer);
+  if (lexer.peekKeyword(kw::Aadlreal) || lexer.peekKeyword(kw::Aadlinteger)) return readNumberType(lexer);
+  if (lexer.peekKeyword(kw::Range)) return readRangeType(lexer);
+  if (lexer.peekKeyword(kw::Classifier)) return readClassifierType(lexer);
+  if (lexer.peekKeyword(kw::Reference)) return readReferenceType(lexer);
+  if (lexer.peekKeyword(kw::Record)) return readRecordType(lexer);
+  std::string expected = "one of keywords '";
+  for (std::size_t i = 0; i < std::size(propertyTypeWords); ++i)
+    expected.append(i ? ", " : "").append(common::parser::expecting(*propertyTypeWords[i]));
+  expected.append("'");
+  lexer.parsingFailure(expected);
+}
+
+// name { :: name } | property type
+const Node* readPropertyTypeDesignator(AadlLexer& lexer) {
+  if (lexer.peekIdentifier()) return readValueReference(lexer);
+  return readPropertyType(lexer);
+}
+
+// aadlboolean
+const AadlBooleanType* readBooleanType(AadlLexer& lexer) {
+  return fromChildren<AadlBooleanType>(lexer, {lexer.readKeyword(kw::Aadlboolean)});
+}
+
+// aadlstring
+const AadlStringType* readStringType(AadlLexer& lexer) {
+  return fromChildren<AadlStringType>(lexer, {lexer.readKeyword(kw::Aadlstring)});
+}
+
+// ( aadlreal [real range] | aadlinteger [integer range] ) [ units ( name { :: name } | units list ) ]
+const NumberType* readNumberType(AadlLexer& lexer) {
+  ChildList children;
+  bool real = lexer.peekKeyword(kw::Aadlreal);
+  if (real)
+    children.push_back(lexer.readKeyword(kw::Aadlreal));
+  else if (lexer.peekKeyword(kw::Aadlinteger))
+    children.push_back(lexer.readKeyword(kw::Aadlinteger));
+  else
+    return fromChildren<NumberType>(lexer, children);  // range of <not a number type>
+  if (peekRangeStart(lexer)) {
+    if (real)
+      children.push_back(readRealRange(lexer));
+    else
+      children.push_back(readIntegerRange(lexer));
+  }
+  if (lexer.peekKeyword(kw::Units)) {
+    children.push_back(lexer.readKeyword(kw::Units));
+    if (lexer.peekIdentifier())
+      children.push_back(readComponentReference(lexer, false));
+    else
+      children.push_back(readUnitsList(lexer));
+  }
+  return fromChildren<NumberType>(lexer, children);
+}
+
+// bound .. bound
+const IntegerRange* readIntegerRange(AadlLexer& lexer) {
+  ChildList children;
+  readIntegerBound(lexer, children);
+  children.push_back(lexer.readToken(".."));
+  readIntegerBound(lexer, children);
+  return fromChildren<IntegerRange>(lexer, children);
+}
+
+// bound .. bound
+const RealRange* readRealRange(AadlLexer& lexer) {
+  ChildList children;
+  readRealBound(lexer, children);
+  children.push_back(lexer.readToken(".."));
+  readRealBound(lexer, children);
+  return fromChildren<RealRange>(lexer, children);
+}
+
+// range of ( name | number type )
+const RangeType* readRangeType(AadlLexer& lexer) {
+  ChildList children{lexer.readKeyword(kw::Range)};
+  children.push_back(lexer.readKeyword(kw::Of));
+  if (lexer.peekIdentifier())
+    children.push_back(lexer.readIdentifier());
+  else
+    children.push_back(readNumberType(lexer));
+  return fromChildren<RangeType>(lexer, children);
+}
+
+// classifier [ ( owner { , owner } ) ]
+const ClassifierType* readClassifierType(AadlLexer& lexer) {
+  return readOwnerListType<ClassifierType>(lexer, kw::Classifier);
+}
+
+// reference [ ( owner { , owner } ) ]
+const ReferenceType* readReferenceType(AadlLexer& lexer) {
+  return readOwnerListType<ReferenceType>(lexer, kw::Reference);
+}
+
+// { owner keyword | name | annex identifier }
+const PropertyOwner* readPropertyOwner(AadlLexer& lexer) {
+  ChildList children;
+  while (!lexer.getEof()) {
+    if (lexer.peekOneOfKeywords(ownerWords))
+      children.push_back(lexer.readOneOfKeywords(ownerWords));
+    else if (lexer.peekIdentifier())
+      children.push_back(lexer.readIdentifier());
+    else if (lexer.peekToken("{"))
+      children.push_back(readAnnexIdentifier(lexer));
+    else
+      break;
+  }
+  return fromChildren<PropertyOwner>(lexer, children);
+}
+
+// { name } ** ( keyword | name )
+const AnnexIdentifier* readAnnexIdentifier(AadlLexer& lexer) {
+  const Node* children[5];
+  children[0] = lexer.readToken("{");
+  children[1] = lexer.readIdentifier();
+  children[2] = lexer.readToken("}");
+  children[3] = lexer.readToken("**");
+  // The keyword found as a whole word is read itself, so that `processor` or `features`
+  // is not cut to a shorter keyword that begins it.
+  if (const Keyword* k = lexer.peekOneOfKeywords(allKeywords))
+    children[4] = lexer.readKeyword(*k);
+  else
+    children[4] = lexer.readIdentifier();
+  return childrenNode<AnnexIdentifier>(lexer.arena(), Children(children), Position{});
+}
+
+// enumeration ( literal { , literal } )
+const EnumerationType* readEnumerationType(AadlLexer& lexer) {
+  EnumerationTypeBuilder b;
+  b.add(lexer.readKeyword(kw::Enumeration));
+  b.add(lexer.readToken("("));
+  b.enumElement.add(readEnumerationElement(lexer));
+  while (lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.enumElement.add(readEnumerationElement(lexer));
+  }
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+// identifier
+const EnumerationElement* readEnumerationElement(AadlLexer& lexer) {
+  EnumerationElementBuilder b;
+  b.name.set(readElementIdentifier(lexer));
+  return b.build(lexer.arena());
+}
+
+// units units-list
+const UnitsType* readUnitsType(AadlLexer& lexer) {
+  const Node* keyword = lexer.readKeyword(kw::Units);
+  return fromChildren<UnitsType>(lexer, {keyword, readUnitsList(lexer)});
+}
+
+// ( name { , derived unit } )
+const UnitsList* readUnitsList(AadlLexer& lexer) {
+  UnitsListBuilder b;
+  b.add(lexer.readToken("("));
+  UnitDeclarationBuilder reference;
+  reference.name.set(readElementIdentifier(lexer));
+  b.referenceUnit.set(reference.build(lexer.arena()));
+  while (lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.derived.add(readDerivedUnit(lexer));
+  }
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+// name => unit * numeric literal
+const UnitDeclaration* readDerivedUnit(AadlLexer& lexer) {
+  UnitDeclarationBuilder b;
+  b.name.set(readElementIdentifier(lexer));
+  b.add(lexer.readToken("=>"));
+  b.referenceUnit.set(readElementReference(lexer));
+  b.add(lexer.readToken("*"));
+  b.multiplier.set(readNumericLiteral(lexer));
+  return b.build(lexer.arena());
+}
+
+}  // namespace aadl::parser
