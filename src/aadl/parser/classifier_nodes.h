@@ -14,8 +14,6 @@ struct PrototypeBindingList;     // ( binding { , binding } )
 struct PropertyAssociationList;  // { association { association } }
 struct PointReference;           // a connection end point
 struct Call;
-// Fields typed `const Node*` below are bindings, braced property lists and end points, whose
-// node types are not in yet.
 
 /// One category word, or one of the pairs thread group, subprogram group, virtual bus,
 /// virtual processor. Its children are the keyword leaves.
@@ -50,7 +48,7 @@ struct ComponentType final : Tree<ComponentType, NodeKind::ComponentType> {
   const ElementReference* implemented = nullptr;   ///< type part of an implementation name
   const ComponentIdentifier* name = nullptr;       ///< not one of the children
   const ComponentReference* extension = nullptr;
-  const Node* prototypeBindings = nullptr;
+  const PrototypeBindingList* prototypeBindings = nullptr;
   const DeclarationParts* prototypes = nullptr;
   const DeclarationParts* subcomponents = nullptr;
   const DeclarationParts* internalFeatures = nullptr;
@@ -80,7 +78,7 @@ struct ComponentType final : Tree<ComponentType, NodeKind::ComponentType> {
 struct FeatureGroup final : Tree<FeatureGroup, NodeKind::FeatureGroup> {
   const ElementIdentifier* name = nullptr;
   const ComponentReference* extension = nullptr;
-  const Node* prototypeBindings = nullptr;
+  const PrototypeBindingList* prototypeBindings = nullptr;
   const DeclarationParts* prototypes = nullptr;
   const DeclarationParts* features = nullptr;
   const ComponentReference* inverse = nullptr;
@@ -99,7 +97,7 @@ struct FeatureGroup final : Tree<FeatureGroup, NodeKind::FeatureGroup> {
 struct CallSequence final : Tree<CallSequence, NodeKind::CallSequence> {
   const ElementIdentifier* name = nullptr;  ///< the empty generated name when unnamed
   std::span<const Call* const> calls;
-  const Node* properties = nullptr;
+  const PropertyAssociationList* properties = nullptr;
   auto fields() const { return std::tie(children, name, calls, properties); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "calls", "properties"};
 };
@@ -108,7 +106,7 @@ struct CallSequence final : Tree<CallSequence, NodeKind::CallSequence> {
 struct Call final : Tree<Call, NodeKind::Call> {
   const ElementIdentifier* name = nullptr;
   const PartReference* reference = nullptr;
-  const Node* properties = nullptr;
+  const PropertyAssociationList* properties = nullptr;
   auto fields() const { return std::tie(children, name, reference, properties); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "reference", "properties"};
 };
@@ -120,10 +118,10 @@ struct Connection final : Tree<Connection, NodeKind::Connection> {
   bool refined = false;
   std::span<const KeywordNode* const> types;       ///< port, parameter or access
   std::span<const KeywordNode* const> categories;  ///< feature, group, bus, virtual, subprogram, data
-  const Node* source = nullptr;
+  const PointReference* source = nullptr;
   const common::parser::TokenNode* direction = nullptr;  ///< "->" or "<->"
-  const Node* target = nullptr;
-  const Node* properties = nullptr;
+  const PointReference* target = nullptr;
+  const PropertyAssociationList* properties = nullptr;
   const InModes* inModes = nullptr;
   auto fields() const {
     return std::tie(children, name, refined, types, categories, source, direction, target, properties, inModes);
@@ -144,7 +142,7 @@ struct ComponentTypeBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> simpleName{*this};
   ModelOptional<ElementReference> implemented{*this};
   ModelOptional<ComponentReference> extension{*this};
-  ModelOptional<Node> prototypeBindings{*this};
+  ModelOptional<PrototypeBindingList> prototypeBindings{*this};
   ModelOptional<DeclarationParts> prototypes{*this};
   ModelOptional<DeclarationParts> subcomponents{*this};
   ModelOptional<DeclarationParts> internalFeatures{*this};
@@ -166,7 +164,7 @@ struct ComponentTypeBuilder : BuilderBase {
 struct FeatureGroupBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelOptional<ComponentReference> extension{*this};
-  ModelOptional<Node> prototypeBindings{*this};
+  ModelOptional<PrototypeBindingList> prototypeBindings{*this};
   ModelOptional<DeclarationParts> prototypes{*this};
   ModelOptional<DeclarationParts> features{*this};
   ModelOptional<ComponentReference> inverse{*this};
@@ -178,14 +176,14 @@ struct FeatureGroupBuilder : BuilderBase {
 struct CallSequenceBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelList<Call> call{*this};
-  ModelOptional<Node> properties{*this};
+  ModelOptional<PropertyAssociationList> properties{*this};
   const CallSequence* build(Arena& arena) const;
 };
 
 struct CallBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelProperty<PartReference> reference{*this};
-  ModelOptional<Node> properties{*this};
+  ModelOptional<PropertyAssociationList> properties{*this};
   const Call* build(Arena& arena) const;
 };
 
@@ -194,10 +192,10 @@ struct ConnectionBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelList<KeywordNode> type{*this};
   ModelList<KeywordNode> category{*this};
-  ModelOptional<Node> source{*this};
+  ModelOptional<PointReference> source{*this};
   ModelOptional<common::parser::TokenNode> direction{*this};
-  ModelOptional<Node> target{*this};
-  ModelOptional<Node> properties{*this};
+  ModelOptional<PointReference> target{*this};
+  ModelOptional<PropertyAssociationList> properties{*this};
   ModelOptional<InModes> inModes{*this};
   const Connection* build(Arena& arena) const;
 };

@@ -56,4 +56,8 @@ const DeclarationParts* readPart(AadlLexer& lexer, const Keyword& first, const K
 /// name : subprogram part_reference [{ properties }] ;
 const Call* readCall(AadlLexer& lexer);
 
+/// Records the Severe "Name isn't ..." error when a classifier's end name differs from its
+/// defining name (ignoring case); parsing goes on either way.
+void checkEndName(AadlLexer& lexer, const ElementReference& endName, const ElementIdentifier& definingName);
+
 }  // namespace aadl::parser
