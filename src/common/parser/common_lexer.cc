@@ -87,10 +87,7 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
   for (const Keyword* k : keywords) {
     if (auto text = token(k->text, true)) return keywordNode(*k, p, *text);
   }
-  std::string expected = keywords.size() == 1 ? "keyword '" : "one of keywords '";
-  for (std::size_t i = 0; i < keywords.size(); ++i) expected.append(i ? ", " : "").append(expecting(*keywords[i]));
-  expected.append("'");
-  parsingFailure(expected);
+  parsingFailure(keywordListText(keywords));
 }
 
 const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace common::parser {
@@ -28,5 +29,14 @@ using KeywordList = std::span<const Keyword* const>;
 
 /// Maps a keyword to its text; lists of keywords are quoted through it.
 inline std::string_view expecting(const Keyword& k) { return k.getText(); }
+
+/// The expected text of a failure over a list of keywords: "keyword 'x'" for one keyword,
+/// "one of keywords 'x, y'" for several, in list order.
+inline std::string keywordListText(KeywordList keywords) {
+  std::string text = keywords.size() == 1 ? "keyword '" : "one of keywords '";
+  for (std::size_t i = 0; i < keywords.size(); ++i) text.append(i ? ", " : "").append(expecting(*keywords[i]));
+  text.append("'");
+  return text;
+}
 
 }  // namespace common::parser

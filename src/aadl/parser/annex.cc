@@ -1,0 +1,114 @@
+// Reading annex subclauses and dispatching their bodies.
+#include "aadl/parser/annex.h"
+
+#include "aadl/parser/aadl_keyword.h"
+#include "aadl/parser/identifiers.h"
+#include "aadl/parser/members.h"
+#include "utilities/parser/text_units.h"
+
+namespace aadl::parser {
+
+using utilities::parser::utf16Length;
+
+namespace {
+
+/// Bytes from the start of `body` to its closing "**}" at nesting depth 0 (the whole body
+/// when there is none). Inner "{**" ... "**}" pairs stay inside; one character is looked at per
+/// step, so "{**}" opens and closes an inner pair.
+std::size_t closerOffset(std::string_view body) {
+  int depth = 0;
+  for (std::size_t i = 0; i + 3 <= body.size(); ++i) {
+    std::string_view three = body.substr(i, 3);
+    if (three == "**}") {
+      if (depth == 0) return i;
+      --depth;
+    } else if (three == "{**") {
+      ++depth;
+    }
+  }
+  return body.size();
+}
+
+/// Keeps every read of the file's input short of the annex closer while it lives.
+class AnnexBodyLimit {
+ public:
+  AnnexBodyLimit(AadlLexer& lexer, std::size_t bytes) : lexer_(lexer) { lexer_.limitAhead(bytes); }
+  ~AnnexBodyLimit() { lexer_.clearLimit(); }
+  AnnexBodyLimit(const AnnexBodyLimit&) = delete;
+  AnnexBodyLimit& operator=(const AnnexBodyLimit&) = delete;
+
+ private:
+  AadlLexer& lexer_;
+};
+
+std::string annexType(std::string_view name) {
+  std::size_t b = 0, e = name.size();
+  while (b < e && static_cast<unsigned char>(name[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(name[e - 1]) <= ' ') --e;
+  std::string type(name.substr(b, e - b));
+  for (char& c : type) c = utilities::parser::asciiLower(c);
+  return type;
+}
+
+/// Joins two pieces of the file's text that follow each other.
+std::string_view joinAdjacent(common::parser::Arena& arena, std::string_view a, std::string_view b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  if (a.data() + a.size() == b.data()) return {a.data(), a.size() + b.size()};
+  return arena.intern(std::string(a) + std::string(b));
+}
+
+}  // namespace
+
+std::optional<std::string_view> AnnexSubParserInput::skip(std::int32_t n) {
+  auto text = parent_.skip(n);
+  if (text) buffer_ = joinAdjacent(arena_, buffer_, *text);
+  return text;
+}
+
+std::string_view consumeAnnexContent(AadlLexer& lexer) {
+  // The input already ends at the closer, so the content is everything that is left.
+  std::string_view rest = lexer.input().rest();
+  if (rest.empty()) return {};
+  return lexer.input().skip(utf16Length(rest)).value_or(std::string_view{});
+}
+
+const RawAnnexContentNode* detail::rawAfterFailure(AadlLexer& lexer, Position start, const AnnexSubParserInput& sub) {
+  std::string_view text = joinAdjacent(lexer.arena(), sub.read(), consumeAnnexContent(lexer));
+  return lexer.arena().make<RawAnnexContentNode>(lexer.clearPreviousEmptySpace(), start, text);
+}
+
+const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type) {
+  (void)isLibrary;  // chooses between the library and subclause forms of annex languages
+  (void)type;
+  // Annex languages with a parser of their own are dispatched here by type; every other
+  // annex keeps its text.
+  std::string_view space = lexer.clearPreviousEmptySpace();
+  Position p = lexer.getPosition();
+  return lexer.arena().make<RawAnnexContentNode>(space, p, consumeAnnexContent(lexer));
+}
+
+// annex name ( "{**" text "**}" | none ) [ in modes ( ... ) ] ;
+const AnnexSubclause* readAnnexSubclause(AadlLexer& lexer, bool isLibrary) {
+  AnnexSubclauseBuilder b;
+  b.add(lexer.readKeyword(kw::Annex));
+  b.name.set(readElementIdentifier(lexer));
+  if (lexer.peekKeyword(kw::None)) {
+    b.add(lexer.readKeyword(kw::None));
+  } else {
+    if (lexer.peekToken("{**")) {
+      std::string_view body = lexer.input().rest().substr(3);
+      AnnexBodyLimit limit(lexer, 3 + closerOffset(body));
+      b.add(lexer.readToken("{**"));
+      b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value)));
+    } else {
+      b.add(lexer.readToken("{**"));  // fails: neither none nor a body
+    }
+    b.add(lexer.readToken("**}"));
+  }
+  if (lexer.peekKeyword(kw::In)) b.inModes.set(readInModes(lexer));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+}  // namespace aadl::parser

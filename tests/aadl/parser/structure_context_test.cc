@@ -1,0 +1,57 @@
+// The parsing context: caching by id and content, and the identifier index keys.
+#include <gtest/gtest.h>
+
+#include "aadl/parser/parser_context.h"
+#include "support/parsing.h"
+
+using namespace aadl::parser;
+using testing_support::parseText;
+
+namespace {
+
+std::vector<std::string> keys(const AadlParserContext& c) {
+  std::vector<std::string> k;
+  c.identifierIndex().forEach([&](const std::string& key, const UnitNode&) { k.push_back(key); });
+  return k;
+}
+
+TEST(ParserContext, CachesByContent) {
+  AadlParserContext c;
+  AadlUnit u{"m", "m.aadl", "package A end A;"};
+  auto first = c.addUnit(u);
+  auto again = c.addUnit({"m", "other name", "package A end A;"});
+  EXPECT_EQ(first.get(), again.get());
+  EXPECT_EQ(again->unit->name, "m.aadl");
+
+  auto changed = c.addUnit({"m", "m.aadl", "package B end B;"});
+  EXPECT_NE(changed.get(), first.get());
+  EXPECT_EQ(keys(c), std::vector<std::string>{"b"});
+
+  c.addUnit({"n", "n.aadl", "package C end C;"});
+  c.removeUnit({"m", "", ""});
+  EXPECT_EQ(keys(c), std::vector<std::string>{"c"});
+  EXPECT_EQ(c.parsed("m"), nullptr);
+  EXPECT_NE(c.parsed("n"), nullptr);
+}
+
+TEST(ParserContext, FailedParseIsStoredWithoutIdentifiers) {
+  AadlParserContext c;
+  auto r = c.addUnit({"m", "m.aadl", "garbage"});
+  EXPECT_EQ(r->specification, nullptr);
+  EXPECT_EQ(r->lexer->errors.size(), 1u);
+  EXPECT_EQ(c.identifierIndex().size(), 0u);
+  EXPECT_EQ(c.addUnit({"m", "m.aadl", "garbage"}).get(), r.get());
+}
+
+TEST(ParserContext, KeysOfPackagesAndAnnexLibraries) {
+  auto p = parseText("package Avionics::Nav public annex Vesk {** x **}; end Avionics::Nav;");
+  ASSERT_NE(p->spec(), nullptr) << p->errorText();
+  EXPECT_EQ(keys(p->context), (std::vector<std::string>{"avionics::nav", "avionics::nav::vesk"}));
+  const UnitNode* annex = p->context.identifierIndex().find("avionics::nav::vesk");
+  ASSERT_NE(annex, nullptr);
+  EXPECT_EQ(annex->toString(), "Unit[model] AnnexSubclause [1,30]");
+  ASSERT_EQ(annex->parents.size(), 3u);  // specification, package, public section
+  EXPECT_EQ(AadlParserContext::buildFullName(annex->parents, "vesk"), "avionics::nav::vesk");
+}
+
+}  // namespace
