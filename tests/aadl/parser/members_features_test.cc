@@ -1,0 +1,162 @@
+// Features, internal features and processor features.
+#include <gtest/gtest.h>
+
+#include "members_test_support.h"
+
+namespace {
+
+using namespace members_test;
+using aadl::parser::Feature;
+using aadl::parser::InternalFeature;
+using aadl::parser::ProcessorFeature;
+
+std::string feature(const Node& n) {
+  const auto& f = static_cast<const Feature&>(n);
+  return value(f.name) + (f.refinedTo ? " refined" : "") + " dir=" + values(f.directions) + " cat=" +
+         values(f.categories) + " type=" + values(f.types) + " ref=" + value(f.reference) +
+         " dim=" + value(f.dimensions) + " props=" + value(f.properties);
+}
+
+std::string internalOrProcessor(const Node& n) {
+  if (const auto* i = common::parser::dynCast<InternalFeature>(&n)) return value(i->name) + " ref=" + value(i->reference);
+  const auto& p = static_cast<const ProcessorFeature&>(n);
+  return value(p.name) + " ref=" + value(p.reference);
+}
+
+auto plain = [](aadl::parser::AadlLexer& l) { return aadl::parser::readFeature(l, false); };
+auto refinable = [](aadl::parser::AadlLexer& l) { return aadl::parser::readFeature(l, true); };
+auto internal = [](aadl::parser::AadlLexer& l) { return aadl::parser::readInternalFeature(l); };
+auto processor = [](aadl::parser::AadlLexer& l) { return aadl::parser::readProcessorFeature(l); };
+
+TEST(MembersFeatures, Forms) {
+  static const Case cases[] = {
+      {"in out event data port", "p : in out event data port T;",
+       "Feature[ElementIdentifier[p] : in out event data port ComponentReference[T] ;]",
+       "p dir=[in out] cat=[event data] type=[port] ref=T dim=- props=-"},
+      {"data port without direction or reference", "p : data port;", "Feature[ElementIdentifier[p] : data port ;]",
+       "p dir=[] cat=[data] type=[port] ref=- dim=- props=-"},
+      {"out event port", "p : out event port;", "Feature[ElementIdentifier[p] : out event port ;]",
+       "p dir=[out] cat=[event] type=[port] ref=- dim=- props=-"},
+      {"requires bus access without reference", "p : requires bus access;",
+       "Feature[ElementIdentifier[p] : requires bus access ;]",
+       "p dir=[requires] cat=[bus] type=[access] ref=- dim=- props=-"},
+      {"requires data access", "p : requires data access Pkg::D.i;",
+       "Feature[ElementIdentifier[p] : requires data access ComponentReference[Pkg :: D . i] ;]",
+       "p dir=[requires] cat=[data] type=[access] ref=Pkg::D.i dim=- props=-"},
+      {"provides virtual bus access", "p : provides virtual bus access VB;",
+       "Feature[ElementIdentifier[p] : provides virtual bus access ComponentReference[VB] ;]",
+       "p dir=[provides] cat=[virtual bus] type=[access] ref=VB dim=- props=-"},
+      {"subprogram access", "p : requires subprogram access;",
+       "Feature[ElementIdentifier[p] : requires subprogram access ;]",
+       "p dir=[requires] cat=[subprogram] type=[access] ref=- dim=- props=-"},
+      {"subprogram group access with dimension and properties",
+       "p : provides subprogram group access S [2] { x => 1; };",
+       "Feature[ElementIdentifier[p] : provides subprogram group access ComponentReference[S] "
+       "ArrayDimension[[ 2 ]] Properties({ x => 1; }) ;]",
+       "p dir=[provides] cat=[subprogram group] type=[access] ref=S dim=[2] props={ x => 1; }"},
+      {"feature group inverse of", "g : feature group inverse of G;",
+       "Feature[ElementIdentifier[g] : feature group inverse of ComponentReference[G] ;]",
+       "g dir=[] cat=[feature inverse of] type=[group] ref=G dim=- props=-"},
+      {"feature group", "g : in feature group P::G;",
+       "Feature[ElementIdentifier[g] : in feature group ComponentReference[P :: G] ;]",
+       "g dir=[in] cat=[feature] type=[group] ref=P::G dim=- props=-"},
+      {"abstract feature", "f : feature;", "Feature[ElementIdentifier[f] : feature ;]",
+       "f dir=[] cat=[feature] type=[] ref=- dim=- props=-"},
+      {"abstract feature with classifier", "f : out feature A;",
+       "Feature[ElementIdentifier[f] : out feature ComponentReference[A] ;]",
+       "f dir=[out] cat=[feature] type=[] ref=A dim=- props=-"},
+      {"parameter", "p : in parameter T;", "Feature[ElementIdentifier[p] : in parameter ComponentReference[T] ;]",
+       "p dir=[in] cat=[] type=[parameter] ref=T dim=- props=-"},
+      {"prototype", "p : in prototype P;", "Feature[ElementIdentifier[p] : in prototype ComponentReference[P] ;]",
+       "p dir=[in] cat=[prototype] type=[] ref=P dim=- props=-"},
+      {"open dimension", "p : in data port T [];",
+       "Feature[ElementIdentifier[p] : in data port ComponentReference[T] ArrayDimension[[ ]] ;]",
+       "p dir=[in] cat=[data] type=[port] ref=T dim=[] props=-"},
+      {"words as written, comments kept", "P : IN -- c\n Data Port;",
+       "Feature[ElementIdentifier[P] : IN Data Port ;]", "P dir=[IN] cat=[Data] type=[Port] ref=- dim=- props=-"},
+  };
+  expectCases(cases, plain, feature);
+}
+
+TEST(MembersFeatures, Refinement) {
+  static const Case cases[] = {
+      {"refined to", "p : refined to in data port;", "Feature[ElementIdentifier[p] : refined to in data port ;]",
+       "p refined dir=[in] cat=[data] type=[port] ref=- dim=- props=-"},
+      {"no refinement written", "p : in data port;", "Feature[ElementIdentifier[p] : in data port ;]",
+       "p dir=[in] cat=[data] type=[port] ref=- dim=- props=-"},
+  };
+  expectCases(cases, refinable, feature);
+  static const Failure failures[] = {
+      {"refined without to", "p : refined in data port;", expecting("keyword 'to'", 1, 13, "in data port;")},
+  };
+  expectFailures(failures, refinable);
+}
+
+TEST(MembersFeatures, Failures) {
+  const std::string kinds = "one of keywords 'feature, prototype, data, event, parameter'";
+  static const Failure cases[] = {
+      {"no name", ": in data port;", expecting("identifier", 1, 1, ": in data port;")},
+      {"no colon", "p in data port;", expecting(":", 1, 3, "in data port;")},
+      {"out before in", "p : out in data port;", expecting(kinds, 1, 9, "in data port;")},
+      {"refined without extends", "p : refined to in data port;", expecting(kinds, 1, 5, "refined to in data port;")},
+      {"unknown word", "p : port;", expecting(kinds, 1, 5, "port;")},
+      {"data access needs a reference", "p : requires data access;", expecting("identifier", 1, 25, ";")},
+      {"access without category", "p : provides port access;",
+       expecting("one of keywords 'subprogram, data, bus, virtual'", 1, 14, "port access;")},
+      {"access category is a whole word", "p : requires database access;",
+       expecting("one of keywords 'subprogram, data, bus, virtual'", 1, 14, "database access;")},
+      {"subprogram group without access", "p : requires subprogram group S;",
+       expecting("keyword 'access'", 1, 31, "S;")},
+      {"virtual without bus", "p : requires virtual access;", expecting("keyword 'bus'", 1, 22, "access;")},
+      {"data without port", "p : in data D;", expecting("keyword 'port'", 1, 13, "D;")},
+      {"event data without port", "p : in event data;", expecting("keyword 'port'", 1, 18, ";")},
+      {"feature group needs a reference", "g : feature group;", expecting("identifier", 1, 18, ";")},
+      {"inverse without of", "g : feature group inverse G;", expecting("keyword 'of'", 1, 27, "G;")},
+      {"parameter needs a reference", "p : parameter;", expecting("identifier", 1, 14, ";")},
+      {"prototype needs a reference", "p : prototype;", expecting("identifier", 1, 14, ";")},
+  };
+  expectFailures(cases, plain);
+}
+
+TEST(MembersFeatures, MissingSemicolonIsRecorded) {
+  Lexing l("p : in data port T\nq : out data port;");
+  auto out = run(l, plain);
+  ASSERT_EQ(out.failure, "");
+  EXPECT_EQ(shape(*out.node), "Feature[ElementIdentifier[p] : in data port ComponentReference[T] ERR()]");
+  EXPECT_EQ(out.errors, "[Severe] [2,1] Missing ; before line 2\n");
+  EXPECT_EQ(out.rest, "q : out data port;");
+}
+
+TEST(MembersFeatures, MoreTextBeforeTheSemicolonGoesToTheRecovery) {
+  Lexing l("p : in data port T x;\nq : feature;");
+  auto out = run(l, plain);
+  ASSERT_EQ(out.failure, "");
+  EXPECT_EQ(shape(*out.node), "Feature[ElementIdentifier[p] : in data port ComponentReference[T] ERR(x;)]");
+  EXPECT_EQ(out.errors, "[Severe] [1,20] Expecting ; at line 1, column 20 but is 'x;'\n");
+  EXPECT_EQ(common::parser::getText(*out.node), "p : in data port T x;");
+}
+
+TEST(MembersFeatures, InternalAndProcessorFeatures) {
+  static const Case internals[] = {
+      {"event", "e : event;", "InternalFeature[ElementIdentifier[e] : event ;]", "e ref=-"},
+      {"event data with classifier", "e : event data D.i;",
+       "InternalFeature[ElementIdentifier[e] : event data ComponentReference[D . i] ;]", "e ref=D.i"},
+  };
+  expectCases(internals, internal, internalOrProcessor);
+  static const Case processors[] = {
+      {"subprogram", "s : subprogram;", "ProcessorFeature[ElementIdentifier[s] : subprogram ;]", "s ref=-"},
+      {"port with classifier", "q : port T;", "ProcessorFeature[ElementIdentifier[q] : port ComponentReference[T] ;]",
+       "q ref=T"},
+  };
+  expectCases(processors, processor, internalOrProcessor);
+  static const Failure internalFailures[] = {
+      {"no event", "e : data D;", expecting("keyword 'event'", 1, 5, "data D;")},
+  };
+  expectFailures(internalFailures, internal);
+  static const Failure processorFailures[] = {
+      {"neither port nor subprogram", "q : data;", expecting("one of keywords 'port, subprogram'", 1, 5, "data;")},
+  };
+  expectFailures(processorFailures, processor);
+}
+
+}  // namespace
