@@ -8,7 +8,7 @@
 #include "utilities/arena.h"
 #include "utilities/parser/parser_input.h"
 
-namespace testing_support {
+namespace test_support {
 
 struct Lexing {
   explicit Lexing(std::string source)
@@ -23,4 +23,7 @@ struct Lexing {
   aadl::parser::AadlLexer* operator->() { return lexer.get(); }
 };
 
-}  // namespace testing_support
+}  // namespace test_support
+
+/// The name some tests were first written with.
+namespace testing_support = test_support;

@@ -8,7 +8,7 @@
 #include "aadl/parser/parser_context.h"
 #include "common/parser/node.h"
 
-namespace testing_support {
+namespace test_support {
 
 struct Parsed {
   aadl::parser::AadlParserContext context;
@@ -30,4 +30,4 @@ inline std::unique_ptr<Parsed> parseText(std::string text, std::string id = "mod
   return p;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -16,10 +16,11 @@ class BrenholdCommand {
   static constexpr std::string_view version = "1.0.0";
   static constexpr std::string_view releaseDate = "12th of may 2021";
 
-  /// A command whose messages go to `out`, which must outlive it.
-  explicit BrenholdCommand(std::ostream& out = std::cout) : out_(out) {}
+  /// A command whose messages go to `out` and whose problem reports go to `err`; both must
+  /// outlive it.
+  explicit BrenholdCommand(std::ostream& out = std::cout, std::ostream& err = std::cerr) : out_(out), err_(err) {}
   /// A command with the properties of a parsed command line.
-  explicit BrenholdCommand(const CliOptions& options, std::ostream& out = std::cout);
+  explicit BrenholdCommand(const CliOptions& options, std::ostream& out = std::cout, std::ostream& err = std::cerr);
 
   /// Checks and reads the input, parses it, reports, and prints the elapsed time. Every
   /// message is one line on `out`. Returns the exit status: 0 after a successful run, 1 after
@@ -32,12 +33,20 @@ class BrenholdCommand {
   std::string input;
 
  private:
+  enum class Outcome {
+    Stop,         ///< the parse failed: status 1, no timing line
+    Done,         ///< status 0 after the timing line
+    WriteFailed,  ///< an output could not be written: status 1 after the timing line
+  };
+
   /// Parses the text of the input file (taken over, so a unit can own it), reports the
-  /// outcome and does the requested outputs. Returns false when the run must end with
-  /// status 1 after what it printed.
-  bool parseAndReport(std::string content);
+  /// outcome and does the requested outputs.
+  Outcome parseAndReport(std::string content);
+  /// Writes every package of the specification into a file of its own.
+  bool splitPackageFiles(const struct SplitRequest& request);
 
   std::ostream& out_;
+  std::ostream& err_;
 };
 
 }  // namespace aadl::cli

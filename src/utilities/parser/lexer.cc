@@ -19,6 +19,17 @@ void Lexer::append(std::string_view& buffer, std::string_view piece) {
   }
 }
 
+void Lexer::start() {
+  // A byte order mark in front of the text is kept as part of the space before the first
+  // token: the text stays lossless and the mark is no parse error.
+  if (input_.rest().starts_with("\xEF\xBB\xBF")) {
+    spaceStart_ = {input_.getCurrent(), input_.getCurrentLine(), input_.getCurrentColumn()};
+    append(nextEmptySpace_, input_.skip(1).value_or(std::string_view{}));
+  }
+  skipWhitespacesAndComments();
+  clearPreviousEmptySpace();
+}
+
 std::string_view Lexer::clearPreviousEmptySpace() {
   std::string_view result = previousEmptySpace_;
   previousEmptySpace_ = nextEmptySpace_;

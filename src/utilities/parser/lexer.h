@@ -96,10 +96,7 @@ class Lexer : public ParserInput {
 
  protected:
   /// Hook for subclasses that must complete before the first skip (see `makeLexer`).
-  void start() {
-    skipWhitespacesAndComments();
-    clearPreviousEmptySpace();
-  }
+  void start();
 
  private:
   template <class L, class... Args>

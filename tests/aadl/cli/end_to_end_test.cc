@@ -148,9 +148,8 @@ TEST(EndToEndTest, InputsThatCannotBeRead) {
 }
 
 TEST(EndToEndTest, ARunEndsWithItsTimingLine) {
-  // Nothing is parsed yet, so the run must not claim a successful parse.
   expectResult(brenhold({"cli/model.aadl"}, {}, BRENHOLD_TEST_DATA),
-               {0, "brenhold took N ms.\n", ""});
+               {0, "AADL source successfully parsed.\nbrenhold took N ms.\n", ""});
 }
 
 TEST(EndToEndTest, CompletionScripts) {

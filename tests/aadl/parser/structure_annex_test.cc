@@ -11,7 +11,7 @@ using common::parser::dynCast;
 using common::parser::getText;
 using common::parser::getValue;
 using common::parser::shortenText;
-using testing_support::Lexing;
+using test_support::Lexing;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "support/parsing.h"
 
 using namespace aadl::parser;
-using testing_support::parseText;
+using test_support::parseText;
 
 namespace {
 

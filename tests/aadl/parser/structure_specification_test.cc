@@ -11,8 +11,8 @@ using namespace aadl::parser;
 using common::parser::ErrorType;
 using common::parser::getText;
 using common::parser::isa;
-using testing_support::Lexing;
-using testing_support::parseText;
+using test_support::Lexing;
+using test_support::parseText;
 
 namespace {
 
@@ -30,11 +30,11 @@ TEST(Specification, EmptyAndCommentOnlyTexts) {
 
 TEST(Specification, PackagesKeepTheirLeadingComments) {
   const std::string text =
-      "-- first\npackage A\npublic\nend A;\n-- between\n\npackage B::C\nend B::C;\n-- trailing\n";
+      "-- first\npackage A\npublic\n  system S end S;\nend A;\n-- between\n\npackage B::C\nend B::C;\n-- trailing\n";
   auto p = parseText(text);
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
   ASSERT_EQ(p->spec()->items.size(), 2u);
-  EXPECT_EQ(getText(*p->spec()->items[0]), "-- first\npackage A\npublic\nend A;");
+  EXPECT_EQ(getText(*p->spec()->items[0]), "-- first\npackage A\npublic\n  system S end S;\nend A;");
   EXPECT_EQ(getText(*p->spec()->items[1]), "\n-- between\n\npackage B::C\nend B::C;");
   EXPECT_EQ(getText(*p->spec()), text);
   const auto* b = common::parser::dynCast<Package>(p->spec()->items[1]);
@@ -45,11 +45,13 @@ TEST(Specification, PackagesKeepTheirLeadingComments) {
 }
 
 TEST(Specification, SectionsAndProperties) {
-  auto p = parseText("PACKAGE P Public Private properties none; END p;");
+  auto p = parseText("PACKAGE P Public Private system S end S; properties none; END p;");
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
   const auto* pkg = common::parser::dynCast<Package>(p->spec()->items[0]);
   ASSERT_NE(pkg->publicSection, nullptr);
   EXPECT_TRUE(pkg->publicSection->imports.empty());
+  EXPECT_TRUE(pkg->publicSection->declarations.empty());
+  EXPECT_EQ(pkg->privateSection->declarations.size(), 1u);
   EXPECT_EQ(pkg->publicSection->visibility->value, "Public");
   ASSERT_NE(pkg->privateSection, nullptr);
   ASSERT_NE(pkg->properties, nullptr);
@@ -87,6 +89,10 @@ TEST(Specification, Failures) {
        "[Severe] [1,26] Expecting identifier at line 1, column 26 but is 'end'"},
       {"second public", "package P public public end P;",
        "[Severe] [1,18] Expecting identifier at line 1, column 18 but is 'public'"},
+      {"empty section before end", "package P public\nend P;",
+       "[Severe] [2,1] Expecting identifier at line 2, column 1 but is 'end'"},
+      {"renames before properties", "package P public renames package X; properties none; end P;",
+       "[Severe] [1,37] Expecting identifier at line 1, column 37 but is 'properties'"},
       {"keyword in name", "package A::public end A;",
        "[Severe] [1,12] Expecting identifier at line 1, column 12 but is 'public'"},
   };
@@ -100,7 +106,7 @@ TEST(Specification, Failures) {
 }
 
 TEST(Specification, MissingSemicolonIsRecordedAndParsingGoesOn) {
-  auto q = parseText("package P public\n  with A, B::C\nrenames package X::Y;\nend P;");
+  auto q = parseText("package P public\n  with A, B::C\nrenames package X::Y;\n  system S end S;\nend P;");
   ASSERT_NE(q->spec(), nullptr) << q->errorText();
   EXPECT_EQ(q->errorText(), "[Severe] [3,1] Missing ; before line 3\n");
 }

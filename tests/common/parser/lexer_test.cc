@@ -11,7 +11,7 @@ using common::parser::ErrorType;
 using common::parser::ParsingException;
 using common::parser::Position;
 using common::parser::TokenNode;
-using testing_support::Lexing;
+using test_support::Lexing;
 namespace kw = aadl::parser::kw;
 
 namespace {

@@ -11,7 +11,7 @@
 using namespace common::parser;
 using aadl::parser::ElementIdentifierBuilder;
 using aadl::parser::PackageIdentifierBuilder;
-using testing_support::Lexing;
+using test_support::Lexing;
 
 namespace {
 
