@@ -31,3 +31,6 @@ inline std::unique_ptr<Parsed> parseText(std::string text, std::string id = "mod
 }
 
 }  // namespace test_support
+
+/// The name some tests were first written with.
+namespace testing_support = test_support;
