@@ -1,0 +1,175 @@
+// Whole models through the parsing context: the classifier readers hand every section item to
+// the member readers, with the refinement flag of the classifier.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "members_test_support.h"
+#include "support/parsing.h"
+
+namespace {
+
+using namespace members_test;
+using namespace aadl::parser;
+using common::parser::dynCast;
+using common::parser::getText;
+using test_support::parseText;
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(BRENHOLD_TEST_DATA) + "/aadl/members/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+/// One line per member node, in source order: its kind, name, refinement and the parts that
+/// tell the forms apart.
+void describe(const Node& n, std::string& out) {
+  auto line = [&](std::string_view kind, const Node* name, bool refined, const std::string& more = "") {
+    out.append(kind).append(" ").append(value(name)).append(refined ? " refined" : "").append(more).append("\n");
+  };
+  if (const auto* f = dynCast<Feature>(&n)) line("Feature", f->name, f->refinedTo, " " + values(f->categories));
+  if (const auto* f = dynCast<InternalFeature>(&n)) line("InternalFeature", f->name, false);
+  if (const auto* f = dynCast<ProcessorFeature>(&n)) line("ProcessorFeature", f->name, false);
+  if (const auto* p = dynCast<Prototype>(&n))
+    line("Prototype", p->name, p->refined, std::string(" ") + std::string(common::parser::kindName(p->declaration->kind)));
+  if (const auto* s = dynCast<SubComponent>(&n))
+    line("SubComponent", s->name, s->refinedTo,
+         " dims=" + std::to_string(s->dimensions.size()) + " impls=" + std::to_string(s->implementations.size()));
+  if (const auto* f = dynCast<FlowSpecification>(&n)) line("FlowSpecification", f->name, f->refinedTo, " " + value(f->type));
+  if (const auto* f = dynCast<FlowImplementation>(&n))
+    line("FlowImplementation", f->name, f->refinedTo, " points=" + std::to_string(f->points.size()));
+  if (const auto* m = dynCast<Mode>(&n)) line("Mode", m->name, false);
+  if (const auto* t = dynCast<Transition>(&n)) line("Transition", t->name, false, " triggers=" + std::to_string(t->triggers.size()));
+  for (const Node* c : common::parser::getChildren(n)) describe(*c, out);
+}
+
+TEST(MembersModel, EveryMemberKindIsReadAndTheTextKept) {
+  const std::string text = fixture("members.aadl");
+  ASSERT_FALSE(text.empty());
+  for (const std::string& variant : {text, crlf(text)}) {
+    auto p = parseText(variant);
+    ASSERT_NE(p->spec(), nullptr) << p->errorText();
+    EXPECT_EQ(p->errorText(), "");
+    EXPECT_EQ(getText(*p->spec()), variant);
+    std::string members;
+    describe(*p->spec(), members);
+    EXPECT_EQ(members,
+              "Feature tx [event data]\n"
+              "Feature rx [event data]\n"
+              "Prototype worker ComponentPrototype\n"
+              "Prototype pool ComponentPrototype\n"
+              "Prototype chan FeatureGroupTypePrototype\n"
+              "Prototype input FeaturePrototype\n"
+              "Feature p_in [data]\n"
+              "Feature p_out [event data]\n"
+              "Feature p_evt [event]\n"
+              "Feature bus_a [bus]\n"
+              "Feature vbus [virtual bus]\n"
+              "Feature calc [subprogram]\n"
+              "Feature group_a [subprogram group]\n"
+              "Feature shared [data]\n"
+              "Feature arr [data]\n"
+              "Feature grp [feature inverse of]\n"
+              "Feature abs [feature]\n"
+              "Feature par []\n"
+              "Feature proto [prototype]\n"
+              "FlowSpecification src source\n"
+              "FlowSpecification snk sink\n"
+              "FlowSpecification pth path\n"
+              "Mode nominal\n"
+              "Mode degraded\n"
+              "Transition go triggers=2\n"
+              "Transition  triggers=1\n"
+              "Mode nominal\n"
+              "Mode degraded\n"
+              "Prototype helper ComponentPrototype\n"
+              "SubComponent worker1 dims=0 impls=0\n"
+              "SubComponent cells dims=2 impls=2\n"
+              "SubComponent memories dims=1 impls=0\n"
+              "SubComponent wires dims=0 impls=0\n"
+              "InternalFeature tick\n"
+              "InternalFeature carry\n"
+              "ProcessorFeature clk\n"
+              "ProcessorFeature svc\n"
+              "FlowImplementation pth points=5\n"
+              "FlowImplementation e2e points=3\n"
+              "Mode nominal\n"
+              "Mode degraded\n"
+              "Prototype worker refined ComponentPrototype\n"
+              "Feature p_in refined [data]\n"
+              "FlowSpecification snk refined sink\n"
+              "SubComponent wires refined dims=0 impls=0\n"
+              "FlowImplementation e2e refined points=3\n");
+  }
+}
+
+TEST(MembersModel, MembersAreInTheIdentifierIndex) {
+  auto p = parseText(fixture("members.aadl"));
+  ASSERT_NE(p->spec(), nullptr) << p->errorText();
+  const auto& index = p->context.identifierIndex();
+  for (const char* key : {"members::sample::generic.p_out", "members::sample::generic.src", "members::sample::generic.go",
+                          "members::sample::generic.impl.cells", "members::sample::generic.impl.clk",
+                          "members::sample::generic.impl.e2e", "members::sample::follower.degraded"}) {
+    SCOPED_TRACE(key);
+    EXPECT_NE(index.find(key), nullptr);
+  }
+}
+
+TEST(MembersModel, RecoveryRecordsEachErrorAndGoesOn) {
+  const std::string text = fixture("recovery.aadl");
+  auto p = parseText(text);
+  ASSERT_NE(p->spec(), nullptr) << p->errorText();
+  EXPECT_EQ(getText(*p->spec()), text);
+  // The reference after "data port" is optional, so the next line's name is taken for it;
+  // an indented next line is not "line breaks only", so the recovery takes that whole line.
+  EXPECT_EQ(p->errorText(),
+            "[Severe] [7,21] Expecting ; at line 7, column 21 but is '::T;'\n"
+            "[Severe] [10,9] Expecting ; at line 10, column 9 but is ': out data port;'\n"
+            "[Severe] [13,7] Expecting ; at line 13, column 7 but is 'm2 : mode;'\n"
+            "[Severe] [18,34] Expecting ; at line 18, column 34 but is '{ P => 1; };'\n"
+            "[Severe] [20,23] Expecting ; at line 20, column 23 but is 'b;'\n");
+}
+
+TEST(MembersModel, Failures) {
+  const std::string kinds = "one of keywords 'feature, prototype, data, event, parameter'";
+  static const Failure cases[] = {
+      {"refined to without extends", "package P public system S features p : refined to in data port; end S; end P;",
+       expecting(kinds, 1, 40, "refined to in data port; end S; end P;")},
+      {"flow end left out without extends", "package P public system S flows f : flow sink; end S; end P;",
+       expecting("identifier", 1, 46, "; end S; end P;")},
+      {"requires modes without parentheses", "package P public system S requires modes a : mode; end S; end P;",
+       expecting("(", 1, 42, "a : mode; end S; end P;")},
+      {"transition with two sources", "package P public system S modes a, b -[ e ]-> c; end S; end P;",
+       expecting("-[", 1, 34, ", b -[ e ]-> c; end S; end P;")},
+  };
+  for (const Failure& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = parseText(std::string(c.input));
+    EXPECT_EQ(p->spec(), nullptr);
+    ASSERT_FALSE(p->errors().empty());
+    EXPECT_EQ(p->errors().back().message, c.message);
+  }
+}
+
+TEST(MembersModel, DeeplyNestedBindingsFailTheParseNormally) {
+  std::string bindings;
+  for (int i = 0; i < 5000; ++i) bindings += "(p => system S ";
+  bindings += std::string(5000, ')');
+  auto p = parseText("package P public system S extends T " + bindings + "\nend S; end P;");
+  EXPECT_EQ(p->spec(), nullptr);
+  ASSERT_EQ(p->errors().size(), 1u);
+  EXPECT_EQ(p->errors()[0].message.rfind("Expecting at most 1000 levels of nesting at line 1, column ", 0), 0u);
+}
+
+}  // namespace
