@@ -1,10 +1,36 @@
 // Builders of the member nodes.
 #include "aadl/parser/member_nodes.h"
 
-#include "aadl/parser/classifier_nodes.h"
-#include "aadl/parser/property_nodes.h"
+#include <type_traits>
+
+#include "aadl/parser/all_nodes.h"
 
 namespace aadl::parser {
+
+namespace {
+
+template <class N>
+const PropertyAssociationList* propertiesAs(const Node& n) {
+  if constexpr (requires { static_cast<const N&>(n).properties; }) {
+    using Field = std::remove_cvref_t<decltype(static_cast<const N&>(n).properties)>;
+    if constexpr (std::is_same_v<Field, const PropertyAssociationList*>) return static_cast<const N&>(n).properties;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const PropertyAssociationList* getProperties(const Node& member) {
+  if (!member.has(common::parser::T_DECLARATION_PART)) return nullptr;
+  switch (member.kind) {
+#define NODE(ns, type, kind, traits)    \
+  case common::parser::NodeKind::kind: \
+    return propertiesAs<ns::type>(member);
+#include "common/parser/nodes.def"
+#undef NODE
+  }
+  return nullptr;
+}
 
 const InModes* InModesBuilder::build(Arena& arena) const {
   auto* n = makeNode<InModes>(arena);

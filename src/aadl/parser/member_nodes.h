@@ -232,6 +232,11 @@ struct Transition final : Tree<Transition, NodeKind::Transition> {
                                                               "triggers", "target", "properties"};
 };
 
+/// The braced property list of a member of a classifier section (a node with the
+/// `T_DECLARATION_PART` trait: features, prototypes, subcomponents, flows, modes, transitions,
+/// connections, call sequences); nullptr when none is written or for any other node.
+const PropertyAssociationList* getProperties(const Node& member);
+
 // Builders. Each builds from a snapshot of its children and its slots.
 
 struct InModesBuilder : BuilderBase {

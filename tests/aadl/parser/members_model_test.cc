@@ -124,6 +124,15 @@ TEST(MembersModel, MembersAreInTheIdentifierIndex) {
     SCOPED_TRACE(key);
     EXPECT_NE(index.find(key), nullptr);
   }
+  // The braced list of a member, through the one operation every member answers.
+  auto properties = [&](const char* key) { return value(getProperties(*index.find(key)->node)); };
+  EXPECT_EQ(properties("members::sample::generic.p_out"), "{ Queue_Size => 4; }");
+  EXPECT_EQ(properties("members::sample::generic.p_in"), "-");
+  EXPECT_EQ(properties("members::sample::generic.src"), "{ Latency => 1 ms .. 2 ms; }");
+  EXPECT_EQ(properties("members::sample::generic.degraded"), "{ Period => 10 ms; }");
+  EXPECT_EQ(properties("members::sample::generic.impl.cells"), "{ Count => 8; }");
+  EXPECT_EQ(properties("members::sample::special.worker"), "{ Priority => 3; }");
+  EXPECT_EQ(value(getProperties(*p->spec())), "-");
 }
 
 TEST(MembersModel, RecoveryRecordsEachErrorAndGoesOn) {
