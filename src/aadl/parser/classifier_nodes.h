@@ -67,10 +67,9 @@ struct ComponentType final : Tree<ComponentType, NodeKind::ComponentType> {
                     flows, requiredModes, modes, properties, annexes);
   }
   static constexpr std::array<std::string_view, 20> fieldNames{
-      "children",    "category",      "implementation",   "simpleName",        "implemented",
-      "name",        "extension",     "prototypeBindings", "prototypes",       "subcomponents",
-      "internalFeatures", "processorFeatures", "features", "calls",             "connections",
-      "flows",       "requiredModes", "modes",            "properties",        "annexes"};
+      "children", "category", "implementation", "simpleName", "implemented", "name", "extension",
+      "prototypeBindings", "prototypes", "subcomponents", "internalFeatures", "processorFeatures",
+      "features", "calls", "connections", "flows", "requiredModes", "modes", "properties", "annexes"};
 };
 
 /// feature group name [extends ref [bindings]] [prototypes] [features] [inverse of ref]
