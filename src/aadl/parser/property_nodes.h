@@ -74,9 +74,6 @@ struct BooleanLiteral final : Tree<BooleanLiteral, NodeKind::BooleanLiteral> {
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "literal"};
 };
 
-/// Whether a node is one of the two numeric literals.
-inline bool isNumericLiteral(const Node* n) { return isa<IntegerLiteral>(n) || isa<RealLiteral>(n); }
-
 // Model element paths.
 
 /// "[" index [ ".." index ] "]", an index being a name or a numeral; children only.

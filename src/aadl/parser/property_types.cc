@@ -19,11 +19,11 @@ constexpr const Keyword* propertyTypeWords[] = {&kw::Aadlboolean, &kw::Aadlstrin
 /// The meta-class words of an owner list; `processor` before `process` so that the prefix
 /// read takes the whole word.
 constexpr const Keyword* ownerWords[] = {
-    &kw::All,       &kw::Classifier, &kw::Bus,    &kw::Data,           &kw::Access,  &kw::Thread,
-    &kw::Group,     &kw::Abstract,   &kw::Processor, &kw::Process,     &kw::Memory,  &kw::Port,
-    &kw::System,    &kw::Implementation, &kw::Virtual, &kw::Device,    &kw::Subcomponents, &kw::Subprogram,
-    &kw::Feature,   &kw::Type,       &kw::Event,  &kw::Package,        &kw::Mode,    &kw::Flow,
-    &kw::Set,       &kw::Path,       &kw::Source, &kw::Parameter,      &kw::Prototype};
+    &kw::All,     &kw::Classifier, &kw::Bus,           &kw::Data,       &kw::Access,         &kw::Thread,
+    &kw::Group,   &kw::Abstract,   &kw::Processor,     &kw::Process,    &kw::Memory,         &kw::Port,
+    &kw::System,  &kw::Implementation, &kw::Virtual,   &kw::Device,     &kw::Subcomponents,  &kw::Subprogram,
+    &kw::Feature, &kw::Type,       &kw::Event,         &kw::Package,    &kw::Mode,           &kw::Flow,
+    &kw::Set,     &kw::Path,       &kw::Source,        &kw::Parameter,  &kw::Prototype};
 static_assert(std::size(ownerWords) == 29);
 
 /// Every AADL keyword, in table order.
