@@ -90,6 +90,19 @@ TEST(PropertyAssociation, Fields) {
   EXPECT_EQ(b->assignment->inModes[0], nullptr);
 }
 
+TEST(PropertyAssociation, ValueEquality) {
+  Lexing a("A => 1 ms in modes (m);"), b("A => 1 ms in modes (m);"), c("A => 1 ms in modes ( m);"),
+      d("A => 1 ms;");
+  const auto* x = readPropertyAssociation(*a);
+  const auto* y = readPropertyAssociation(*b);
+  EXPECT_TRUE(common::parser::nodeEquals(*x, *y));
+  EXPECT_EQ(common::parser::nodeHash(*x), common::parser::nodeHash(*y));
+  // Spacing is part of the tree; so are the modes of a value.
+  EXPECT_FALSE(common::parser::nodeEquals(*x, *readPropertyAssociation(*c)));
+  EXPECT_FALSE(common::parser::nodeEquals(*x, *readPropertyAssociation(*d)));
+  EXPECT_NE(common::parser::toDebugString(*y->assignment).find(", inModes=[InModes(children="), std::string::npos);
+}
+
 TEST(PropertyAssociation, Failures) {
   const Failure failures[] = {
       {"dot part in the name", "Pset::Prop.x => 1;", "Expecting one of tokens '=>, +=>' at line 1, column 11 but is '.x => 1;'"},
