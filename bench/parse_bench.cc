@@ -13,6 +13,7 @@
 
 #include "aadl/parser/aadl_lexer.h"
 #include "aadl/parser/parser_context.h"
+#include "aadl/parser/specification.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string samplePackage(int n) {
          "  properties\n    Dispatch_Protocol => Periodic;\n    Period => 10 ms;\n"
          "    Compute_Execution_Time => 1 ms .. 2 ms;\n  end Worker" + s + ";\n\n"
          "  thread implementation Worker" + s + ".impl\n"
-         "  calls\n    main : { c1 : subprogram Compute.impl; };\n"
+         "  calls\n    main : { c1 : subprogram Calc.impl; };\n"
          "  annex behavior_specification {**\n    states s0 : initial complete final state;\n"
          "    transitions s0 -[ on dispatch ]-> s0;\n  **};\n"
          "  end Worker" + s + ".impl;\n\n"
@@ -96,6 +97,17 @@ void measure(const std::string& label, const std::string& text) {
   auto t0 = std::chrono::steady_clock::now();
   std::size_t tokens = lexAll(text);
   double lexSeconds = seconds(t0);
+
+  long before = peakKilobytes();
+  auto tTree = std::chrono::steady_clock::now();
+  {
+    utilities::Arena arena;
+    utilities::parser::StringParserInput input(text);
+    auto lexer = utilities::parser::makeLexer<aadl::parser::AadlLexer>(input, arena);
+    aadl::parser::parseSpecification(*lexer);
+    std::printf("  tree:  %.3f s, %.1f MB/s, %.1f MB more peak memory\n", seconds(tTree), mb / seconds(tTree),
+                static_cast<double>(peakKilobytes() - before) / 1024.0);
+  }
 
   auto t1 = std::chrono::steady_clock::now();
   aadl::parser::AadlParserContext context;

@@ -52,6 +52,37 @@ std::string AadlParserContext::buildFullName(std::span<const Node* const> parent
   return key;
 }
 
+void IdentifierIndex::put(std::string_view key, const UnitNode& value) {
+  auto [slot, inserted] = slots_.try_emplace(key, entries_.size());
+  if (inserted) {
+    entries_.push_back({key, value, true});
+    return;
+  }
+  // The key text now belongs to the new value's unit, which may outlive the old one.
+  Entry& e = entries_[slot->second];
+  slots_.erase(slot);
+  e.key = key;
+  e.value = value;
+  slots_.emplace(key, &e - entries_.data());
+}
+
+const UnitNode* IdentifierIndex::find(std::string_view key) const {
+  auto it = slots_.find(key);
+  return it == slots_.end() ? nullptr : &entries_[it->second].value;
+}
+
+void IdentifierIndex::removeUnit(std::string_view id) {
+  std::vector<Entry> kept;
+  kept.reserve(entries_.size());
+  slots_.clear();
+  for (auto& e : entries_) {
+    if (!e.alive || e.value.unit->id == id) continue;
+    slots_.emplace(e.key, kept.size());
+    kept.push_back(e);
+  }
+  entries_ = std::move(kept);
+}
+
 std::shared_ptr<const AadlParsedUnit> AadlParserContext::parsed(std::string_view id) const {
   const auto* found = parsedUnits_.find(id);
   return found ? *found : nullptr;
@@ -67,7 +98,8 @@ std::shared_ptr<const AadlParsedUnit> AadlParserContext::addUnit(const AadlUnit&
 
 void AadlParserContext::removeUnit(const AadlUnit& unit) {
   parsedUnits_.erase(unit.id);
-  identifierIndex_.eraseIf([&](const UnitNode& entry) { return entry.unit->id == unit.id; });
+  identifierIndex_.removeUnit(unit.id);
+  std::erase_if(indexedUnits_, [&](const auto& r) { return r->unit->id == unit.id; });
 }
 
 std::shared_ptr<const AadlParsedUnit> AadlParserContext::parseAadl(const AadlUnit& unit) {
@@ -78,47 +110,47 @@ std::shared_ptr<const AadlParsedUnit> AadlParserContext::parseAadl(const AadlUni
   result->input = std::make_unique<utilities::parser::StringParserInput>(owned->content);
   result->lexer = utilities::parser::makeLexer<AadlLexer>(*result->input, *result->arena);
   try {
-    const Specification* spec = parseSpecification(*result->lexer);
-    registerIdentifiers(owned, *spec, *result->arena);
-    result->specification = spec;
+    result->specification = parseSpecification(*result->lexer);
   } catch (const common::parser::ParsingException&) {
     // The error that ended the parse is already in the lexer's list.
+    return result;
   }
+  registerIdentifiers(*result);
+  indexedUnits_.push_back(result);
   return result;
 }
 
-void AadlParserContext::registerIdentifiers(const std::shared_ptr<const AadlUnit>& unit, const Specification& root,
-                                            common::parser::Arena& arena) {
-  // One depth-first walk keeps the ancestor list and the key prefix of the named ancestors as
-  // stacks, so nothing is recomputed or copied per level.
-  std::vector<const Node*> parents;
-  std::string prefix;
+void AadlParserContext::registerIdentifiers(const AadlParsedUnit& result) {
+  // One depth-first walk keeps the ancestor list and the key of the named ancestors as stacks,
+  // so nothing is recomputed or copied per level; each key is interned once in the unit's arena.
   struct Walker {
-    const std::shared_ptr<const AadlUnit>& unit;
+    const AadlUnit* unit;
     common::parser::Arena& arena;
-    std::vector<const Node*>& parents;
-    std::string& prefix;
-    OrderedMap<UnitNode>& index;
+    IdentifierIndex& index;
+    std::vector<const Node*> parents;
+    std::string key;
 
     void visit(const Node& node) {
-      std::size_t prefixLength = prefix.size();
+      std::size_t prefixLength = key.size();
       if (node.has(T_NAMED)) {
         std::string_view name = nameOf(node);
-        std::string key = prefix;
         key.append(name);
-        index.put(std::move(key), UnitNode{unit, &node, arena.copy(std::span<const Node* const>(parents))});
+        index.put(arena.intern(key), UnitNode{unit, &node, arena.copy(std::span<const Node* const>(parents))});
+        key.resize(prefixLength);
         std::string_view separator = separatorAfter(node);
-        if (!separator.empty()) prefix.append(name).append(separator);
+        if (!separator.empty()) key.append(name).append(separator);
       }
-      if (node.has(T_TREE)) {
+      if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow) {
         parents.push_back(&node);
         for (const Node* child : static_cast<const TreeNode&>(node).children) visit(*child);
         parents.pop_back();
       }
-      prefix.resize(prefixLength);
+      key.resize(prefixLength);
     }
   };
-  Walker{unit, arena, parents, prefix, identifierIndex_}.visit(root);
+  // About one named element per 60 bytes of text in typical models.
+  identifierIndex_.reserve(result.unit->content.size() / 60);
+  Walker{result.unit.get(), *result.arena, identifierIndex_, {}, {}}.visit(*result.specification);
 }
 
 }  // namespace aadl::parser

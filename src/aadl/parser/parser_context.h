@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "aadl/api/aadl_unit.h"
@@ -33,14 +34,43 @@ struct AadlParsedUnit {
   std::string toString() const;
 };
 
-/// One entry of the identifier index.
+/// One entry of the identifier index. Its pointers stay valid while the entry is in the index.
 struct UnitNode {
-  std::shared_ptr<const AadlUnit> unit;
+  const AadlUnit* unit = nullptr;
   const Node* node = nullptr;            ///< a named node
   std::span<const Node* const> parents;  ///< its ancestors, outermost first (in the unit's arena)
 
   /// "Unit[<id>] <class name> [line,column]"
   std::string toString() const;
+};
+
+/// Every named element of the parsed units under its full name, in first-registration order;
+/// a later registration under a known key replaces the value and keeps the key's place.
+class IdentifierIndex {
+ public:
+  /// `key` must live as long as the value's unit (it is interned in that unit's arena).
+  void put(std::string_view key, const UnitNode& value);
+  const UnitNode* find(std::string_view key) const;
+  /// Removes every entry of the unit with this id.
+  void removeUnit(std::string_view id);
+  std::size_t size() const { return slots_.size(); }
+  void reserve(std::size_t more) { slots_.reserve(slots_.size() + more); }
+
+  /// Calls `f(key, value)` in registration order.
+  template <class F>
+  void forEach(F f) const {
+    for (const auto& e : entries_)
+      if (e.alive) f(e.key, e.value);
+  }
+
+ private:
+  struct Entry {
+    std::string_view key;
+    UnitNode value;
+    bool alive;
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string_view, std::size_t> slots_;
 };
 
 class AadlParserContext {
@@ -58,14 +88,15 @@ class AadlParserContext {
   /// or property set, "." after a declaration, nothing after other named nodes), then `name`.
   static std::string buildFullName(std::span<const Node* const> parents, std::string_view name);
 
-  const OrderedMap<UnitNode>& identifierIndex() const { return identifierIndex_; }
+  const IdentifierIndex& identifierIndex() const { return identifierIndex_; }
 
  private:
-  void registerIdentifiers(const std::shared_ptr<const AadlUnit>& unit, const Specification& root,
-                           common::parser::Arena& arena);
+  void registerIdentifiers(const AadlParsedUnit& result);
 
   OrderedMap<std::shared_ptr<const AadlParsedUnit>> parsedUnits_;
-  OrderedMap<UnitNode> identifierIndex_;
+  IdentifierIndex identifierIndex_;
+  /// The results whose nodes the index points into, kept alive with their entries.
+  std::vector<std::shared_ptr<const AadlParsedUnit>> indexedUnits_;
 };
 
 }  // namespace aadl::parser

@@ -41,6 +41,13 @@ class BuilderBase {
     T* node = arena.make<T>();
     node->children = arena.copy(Children(children_));
     node->emptyPosition = emptyPosition_;
+    node->namedBelow = false;
+    for (const Node* child : children_) {
+      if (child->has(T_NAMED) || (child->has(T_TREE) && static_cast<const TreeNode*>(child)->namedBelow)) {
+        node->namedBelow = true;
+        break;
+      }
+    }
     return node;
   }
 

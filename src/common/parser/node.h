@@ -103,6 +103,9 @@ struct Leaf : LeafNode {
 /// Common layout of every composite.
 struct TreeNode : Node {
   explicit TreeNode(NodeKind k) : Node(k) {}
+  /// False only when the node is known to hold no named node below it, so that walks over
+  /// named nodes can skip it; builders compute it, nodes made otherwise keep true.
+  bool namedBelow = true;
   Children children;
   /// Position answered by a composite built without children (the read point at the time);
   /// not a field of any node.
@@ -215,7 +218,7 @@ inline bool isNamed(const Node* n) { return hasTrait(n, T_NAMED); }
 template <class Block>
 void walkNamedWithContext(const Node& node, std::vector<const Node*>& parents, Block&& block) {
   if (node.has(T_NAMED)) block(std::span<const Node* const>(parents), node);
-  if (node.has(T_TREE)) {
+  if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow) {
     parents.push_back(&node);
     for (const Node* child : static_cast<const TreeNode&>(node).children) walkNamedWithContext(*child, parents, block);
     parents.pop_back();

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> keys(const AadlParserContext& c) {
   std::vector<std::string> k;
-  c.identifierIndex().forEach([&](const std::string& key, const UnitNode&) { k.push_back(key); });
+  c.identifierIndex().forEach([&](std::string_view key, const UnitNode&) { k.emplace_back(key); });
   return k;
 }
 
