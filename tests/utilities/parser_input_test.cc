@@ -80,6 +80,16 @@ TEST(StringParserInput, CountsUtf16Units) {
   EXPECT_EQ(in.peek(), "x");
 }
 
+TEST(StringParserInput, MalformedUtf8StepsOneByteAtATime) {
+  // A Latin-1 letter is a lead byte without its continuation: it must not swallow what follows.
+  StringParserInput in("\xE9pr");
+  EXPECT_EQ(in.peek(1), "\xE9");
+  EXPECT_EQ(utilities::parser::utf16Length("\xE9pr"), 3);
+  in.skip(1);
+  EXPECT_EQ(in.rest(), "pr");
+  expectAt(in, {1, 1, 2});
+}
+
 TEST(StringParserInput, LimitShowsAnEarlierEnd) {
   StringParserInput in("ab**}cd");
   in.skip(1);

@@ -17,11 +17,12 @@ std::optional<std::size_t> StringParserInput::bytesFor(std::int32_t n) const {
   if (n < 1) return std::nullopt;
   std::size_t p = pos_;
   std::int32_t units = 0;
+  std::string_view shown = text_.substr(0, limit_);
   while (units < n) {
     if (p >= limit_) return std::nullopt;
-    auto lead = static_cast<unsigned char>(text_[p]);
-    p += std::min(utf8SequenceLength(lead), limit_ - p);
-    units += utf16UnitsOf(lead);
+    CharStep c = charAt(shown, p);
+    p += c.bytes;
+    units += c.units;
   }
   return p - pos_;
 }
@@ -35,14 +36,15 @@ std::optional<std::string_view> StringParserInput::peek(std::int32_t n) {
 std::string_view StringParserInput::consume(std::size_t bytes) {
   std::string_view s = text_.substr(pos_, bytes);
   std::int32_t units = 0;
-  std::int32_t unitsAfterBreak = -1;  // units after the last line feed, -1 when none
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) ++units;
-    if (c >= 0xF0 && c < 0xF8) ++units;
-    if (c == '\n') {
+  std::int32_t unitsAfterBreak = -1;  // units up to and including the last line feed, -1 when none
+  for (std::size_t p = 0; p < s.size();) {
+    CharStep c = charAt(s, p);
+    if (s[p] == '\n') {
       ++line_;
-      unitsAfterBreak = units;
+      unitsAfterBreak = units + 1;
     }
+    p += c.bytes;
+    units += c.units;
   }
   column_ = unitsAfterBreak < 0 ? column_ + units : units - unitsAfterBreak + 1;
   offset_ += units;

@@ -12,8 +12,7 @@
 
 namespace utilities::parser {
 
-/// Byte length of the UTF-8 sequence that starts with `lead` (1 for a stray byte, so a
-/// malformed text still advances).
+/// Byte length announced by the lead byte of a UTF-8 sequence (1 for a stray byte).
 constexpr std::size_t utf8SequenceLength(unsigned char lead) {
   if (lead < 0xC0) return 1;
   if (lead < 0xE0) return 2;
@@ -22,15 +21,31 @@ constexpr std::size_t utf8SequenceLength(unsigned char lead) {
   return 1;
 }
 
-/// UTF-16 units of the character whose UTF-8 sequence starts with `lead`.
-constexpr int utf16UnitsOf(unsigned char lead) { return lead >= 0xF0 && lead < 0xF8 ? 2 : 1; }
+/// One character of a UTF-8 text: its bytes and its UTF-16 units.
+struct CharStep {
+  std::size_t bytes;
+  std::int32_t units;
+};
+
+/// The character at byte `p` (p < text.size()). A malformed sequence counts as a one-byte
+/// character, so every scan, count and skip steps through a text the same way.
+constexpr CharStep charAt(std::string_view text, std::size_t p) {
+  auto lead = static_cast<unsigned char>(text[p]);
+  if (lead < 0x80) return {1, 1};
+  std::size_t len = utf8SequenceLength(lead);
+  if (len == 1 || p + len > text.size()) return {1, 1};
+  for (std::size_t i = 1; i < len; ++i)
+    if ((static_cast<unsigned char>(text[p + i]) & 0xC0) != 0x80) return {1, 1};
+  return {len, len == 4 ? 2 : 1};
+}
 
 /// Number of UTF-16 code units of a UTF-8 text.
-inline std::int32_t utf16Length(std::string_view text) {
+constexpr std::int32_t utf16Length(std::string_view text) {
   std::int32_t units = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++units;   // every lead byte starts a character
-    if (c >= 0xF0 && c < 0xF8) ++units;  // astral characters take a surrogate pair
+  for (std::size_t p = 0; p < text.size();) {
+    CharStep c = charAt(text, p);
+    p += c.bytes;
+    units += c.units;
   }
   return units;
 }
@@ -76,10 +91,9 @@ inline Run scanRun(std::string_view text, const CharClass& rest, const CharClass
   while (run.bytes < text.size()) {
     auto lead = static_cast<unsigned char>(text[run.bytes]);
     if (!(run.bytes == 0 ? first : rest).matches(lead)) break;
-    std::size_t len = utf8SequenceLength(lead);
-    if (run.bytes + len > text.size()) len = text.size() - run.bytes;
-    run.bytes += len;
-    run.units += utf16UnitsOf(lead);
+    CharStep c = charAt(text, run.bytes);
+    run.bytes += c.bytes;
+    run.units += c.units;
   }
   return run;
 }

@@ -37,6 +37,12 @@ TEST(Lexer, ConstructionSkipsLeadingSpaceAndComments) {
   EXPECT_TRUE(l->peekKeyword(kw::Package));
 }
 
+TEST(Lexer, CommentWithMalformedUtf8) {
+  Lexing l("-- caf\xE9\nproperties");
+  EXPECT_EQ(l->rest(), "properties");
+  EXPECT_EQ(l->getPosition(), (Position{8, 2, 1}));
+}
+
 TEST(Lexer, OnlySpaceAndComments) {
   Lexing l(" -- a\n\n-- b");
   EXPECT_TRUE(l->getEof());
