@@ -10,7 +10,7 @@ namespace aadl::parser {
 namespace {
 
 using members::accessDirections;
-using members::wordListText;
+using common::parser::keywordListText;
 
 constexpr const Keyword* portKindWords[] = {&kw::Feature, &kw::Prototype, &kw::Data, &kw::Event, &kw::Parameter};
 constexpr const Keyword* accessCategoryWords[] = {&kw::Subprogram, &kw::Data, &kw::Bus, &kw::Virtual};
@@ -28,7 +28,7 @@ void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
     b.direction.add(lexer.readKeyword(kw::Requires));
   else if (lexer.peekKeyword(kw::Provides))
     b.direction.add(lexer.readKeyword(kw::Provides));
-  if (lexer.peekOneOfKeywords(accessCategoryWords) == nullptr) lexer.parsingFailure(wordListText(accessCategoryWords));
+  if (lexer.peekOneOfKeywords(accessCategoryWords) == nullptr) lexer.parsingFailure(keywordListText(accessCategoryWords));
   const KeywordNode* category = lexer.readOneOfKeywords(accessCategoryWords);
   b.category.add(category);
   const Keyword& word = *category->keyword;

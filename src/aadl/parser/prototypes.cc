@@ -45,7 +45,7 @@ const Prototype* readPrototype(AadlLexer& lexer, bool refinementAllowed) {
   else if (lexer.peekOneOfKeywords(portDirections) != nullptr)
     b.declaration.set(readFeaturePrototype(lexer));
   else
-    lexer.parsingFailure(members::wordListText(prototypePartWords));
+    lexer.parsingFailure(common::parser::keywordListText(prototypePartWords));
   if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
   b.add(lexer.readSemiColon());
   return b.build(lexer.arena());

@@ -11,6 +11,7 @@
 #include "common/parser/errors.h"
 #include "common/parser/node.h"
 #include "support/lexing.h"
+#include "support/reading.h"
 
 namespace classifiers_test {
 
@@ -18,28 +19,12 @@ using common::parser::ErrorType;
 using common::parser::ParsingError;
 using common::parser::ParsingException;
 
-/// The result of one reader call over a text.
-template <class N>
-struct Outcome {
-  const N* node = nullptr;
-  std::optional<std::string> failure;  ///< the message of the exception that ended the read
-  std::vector<ParsingError> errors;    ///< everything recorded, the failure included
-  std::string rest;                    ///< the input the reader left unread
-};
+using test_support::Outcome;
 
-/// Runs `read(lexer)` over `text`; the lexing (and so the nodes' arena) lives in `lexing`.
+/// Runs `read(lexer)` over the lexing's text; the nodes live as long as `lexing`.
 template <class Read>
-auto run(testing_support::Lexing& lexing, Read read) {
-  using N = std::remove_cv_t<std::remove_pointer_t<decltype(read(*lexing))>>;
-  Outcome<N> out;
-  try {
-    out.node = read(*lexing);
-  } catch (const ParsingException& e) {
-    out.failure = e.message;
-  }
-  out.errors = lexing->errors;
-  out.rest = std::string(lexing->rest());
-  return out;
+auto run(test_support::Lexing& lexing, Read read) {
+  return test_support::runReader(lexing, read);
 }
 
 /// The messages of the recorded errors, with their types, one per line.

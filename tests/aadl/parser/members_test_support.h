@@ -14,6 +14,7 @@
 #include "common/parser/errors.h"
 #include "common/parser/node.h"
 #include "support/lexing.h"
+#include "support/reading.h"
 
 namespace members_test {
 
@@ -21,31 +22,22 @@ using common::parser::Node;
 using common::parser::ParsingException;
 using testing_support::Lexing;
 
-/// What one reader call did.
+/// What one reader call did, in the short texts the member tables compare.
 template <class N>
 struct Outcome {
   const N* node = nullptr;
-  std::string failure;  ///< the message of the exception that ended the read, or ""
-  std::string errors;   ///< every recorded error as "[type] position message", one per line
-  std::string rest;     ///< the input left unread
-  std::string consumed; ///< the input read, without the space after the last token
+  std::string failure;   ///< the message of the exception that ended the read, or ""
+  std::string errors;    ///< every recorded error as "[type] position message", one per line
+  std::string rest;      ///< the input left unread
+  std::string consumed;  ///< the input read, without the space after the last token
 };
 
 /// Runs `read(lexer)` over the lexing's text.
 template <class Read>
 auto run(Lexing& lexing, Read read) {
-  using N = std::remove_cv_t<std::remove_pointer_t<decltype(read(*lexing))>>;
-  Outcome<N> out;
-  try {
-    out.node = read(*lexing);
-  } catch (const ParsingException& e) {
-    out.failure = e.message;
-  }
-  for (const auto& e : lexing->errors) out.errors.append(e.toString()).append("\n");
-  out.rest = std::string(lexing->rest());
-  std::size_t end = lexing.text.size() - out.rest.size() - lexing->previousEmptySpace().size();
-  out.consumed = lexing.text.substr(0, end);
-  return out;
+  auto r = test_support::runReader(lexing, read);
+  using N = std::remove_cv_t<std::remove_pointer_t<decltype(r.node)>>;
+  return Outcome<N>{r.node, r.failure.value_or(""), r.errorText(), r.rest, r.consumed};
 }
 
 /// The tree as leaves' values and composites' kinds: `InModes[in modes ( ElementReference[a] )]`.

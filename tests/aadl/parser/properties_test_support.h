@@ -14,36 +14,19 @@
 #include "common/parser/errors.h"
 #include "common/parser/node.h"
 #include "support/lexing.h"
+#include "support/reading.h"
 
 namespace properties_test {
 
 using common::parser::ParsingError;
 using common::parser::ParsingException;
 
-/// The result of one reader call over a text.
-template <class N>
-struct Outcome {
-  const N* node = nullptr;
-  std::optional<std::string> failure;  ///< the message of the exception that ended the read
-  std::vector<ParsingError> errors;    ///< everything recorded, the failure included
-  std::string pending;                 ///< the space and comments after the last token read
-  std::string rest;                    ///< the input the reader left unread
-};
+using test_support::Outcome;
 
-/// Runs `read(lexer)` over `text`; the nodes live as long as `lexing`.
+/// Runs `read(lexer)` over the lexing's text; the nodes live as long as `lexing`.
 template <class Read>
 auto run(test_support::Lexing& lexing, Read read) {
-  using N = std::remove_cv_t<std::remove_pointer_t<decltype(read(*lexing))>>;
-  Outcome<N> out;
-  try {
-    out.node = read(*lexing);
-  } catch (const ParsingException& e) {
-    out.failure = e.message;
-  }
-  out.errors = lexing->errors;
-  out.pending = std::string(lexing->previousEmptySpace());
-  out.rest = std::string(lexing->rest());
-  return out;
+  return test_support::runReader(lexing, read);
 }
 
 /// The messages of the recorded errors, one per line.
