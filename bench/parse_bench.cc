@@ -111,7 +111,7 @@ void measure(const std::string& label, const std::string& text) {
 
   auto t1 = std::chrono::steady_clock::now();
   aadl::parser::AadlParserContext context;
-  auto result = context.addUnit({"bench", label, text});
+  auto result = context.addUnit({"bench", label, std::string(text)});
   double parseSeconds = seconds(t1);
 
   std::printf("%s: %.1f MB, %zu tokens\n", label.c_str(), mb, tokens);

@@ -17,6 +17,7 @@ class AadlLexer : public common::parser::CommonLexer {
 
   /// Consumes a series of "--" comments with the white space between and after them.
   std::string_view skipComments() override;
+  bool mayStartComment(std::string_view text) const override { return text.starts_with("--"); }
   const CharClass& getIdentifierTokenFirstCharacterRegex() const override { return identifierFirstCharacter; }
   const CharClass& getIdentifierTokenRegex() const override { return identifierCharacter; }
   bool isKeyword(std::string_view word) const override;

@@ -88,11 +88,12 @@ std::shared_ptr<const AadlParsedUnit> AadlParserContext::parsed(std::string_view
   return found ? *found : nullptr;
 }
 
-std::shared_ptr<const AadlParsedUnit> AadlParserContext::addUnit(const AadlUnit& unit) {
+std::shared_ptr<const AadlParsedUnit> AadlParserContext::addUnit(AadlUnit unit) {
   if (auto stored = parsed(unit.id); stored && stored->unit->content == unit.content) return stored;
   removeUnit(unit);
-  auto result = parseAadl(unit);
-  parsedUnits_.put(unit.id, result);
+  std::string id = unit.id;
+  auto result = parseAadl(std::move(unit));
+  parsedUnits_.put(std::move(id), result);
   return result;
 }
 
@@ -102,9 +103,9 @@ void AadlParserContext::removeUnit(const AadlUnit& unit) {
   std::erase_if(indexedUnits_, [&](const auto& r) { return r->unit->id == unit.id; });
 }
 
-std::shared_ptr<const AadlParsedUnit> AadlParserContext::parseAadl(const AadlUnit& unit) {
+std::shared_ptr<const AadlParsedUnit> AadlParserContext::parseAadl(AadlUnit unit) {
   auto result = std::make_shared<AadlParsedUnit>();
-  auto owned = std::make_shared<const AadlUnit>(unit);
+  auto owned = std::make_shared<const AadlUnit>(std::move(unit));
   result->unit = owned;
   result->arena = std::make_unique<common::parser::Arena>();
   result->input = std::make_unique<utilities::parser::StringParserInput>(owned->content);

@@ -76,13 +76,13 @@ class IdentifierIndex {
 class AadlParserContext {
  public:
   /// Parses the unit, or returns the stored result when its id is known with the same content.
-  std::shared_ptr<const AadlParsedUnit> addUnit(const AadlUnit& unit);
+  std::shared_ptr<const AadlParsedUnit> addUnit(AadlUnit unit);
   /// The stored result for the id, or nullptr.
   std::shared_ptr<const AadlParsedUnit> parsed(std::string_view id) const;
   /// Forgets the unit with this id and every identifier it registered.
   void removeUnit(const AadlUnit& unit);
   /// Parses one unit and registers its identifiers, without storing the result.
-  std::shared_ptr<const AadlParsedUnit> parseAadl(const AadlUnit& unit);
+  std::shared_ptr<const AadlParsedUnit> parseAadl(AadlUnit unit);
 
   /// The index key of an element: the full names of its named ancestors ("::" after a package
   /// or property set, "." after a declaration, nothing after other named nodes), then `name`.

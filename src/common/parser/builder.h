@@ -6,9 +6,9 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "common/parser/node.h"
+#include "common/parser/small_vector.h"
 
 namespace common::parser {
 
@@ -39,7 +39,7 @@ class BuilderBase {
   template <class T>
   T* makeNode(Arena& arena) const {
     T* node = arena.make<T>();
-    node->children = arena.copy(Children(children_));
+    node->children = arena.copy(Children(children_.data(), children_.size()));
     node->emptyPosition = emptyPosition_;
     node->namedBelow = false;
     for (const Node* child : children_) {
@@ -52,7 +52,7 @@ class BuilderBase {
   }
 
  private:
-  std::vector<const Node*> children_;
+  SmallVector<const Node*, 16> children_;
   Position emptyPosition_;
 };
 
@@ -107,11 +107,11 @@ class ModelList {
   bool empty() const { return items_.empty(); }
   const T* operator[](std::size_t i) const { return items_[i]; }
   /// The list as the node keeps it.
-  std::span<const T* const> build(Arena& arena) const { return arena.copy(std::span<const T* const>(items_)); }
+  std::span<const T* const> build(Arena& arena) const { return arena.copy(std::span<const T* const>(items_.data(), items_.size())); }
 
  private:
   BuilderBase& owner_;
-  std::vector<const T*> items_;
+  SmallVector<const T*, 8> items_;
 };
 
 }  // namespace common::parser

@@ -29,9 +29,18 @@ const SpaceAndCommentNode* CommonLexer::finalNode() {
   return arena().make<SpaceAndCommentNode>(p, clearPreviousEmptySpace());
 }
 
+bool CommonLexer::reserved(std::string_view word) {
+  if (word.data() != reservedAt_ || word.size() != reservedSize_) {
+    reservedAt_ = word.data();
+    reservedSize_ = word.size();
+    reservedAnswer_ = isKeyword(word);
+  }
+  return reservedAnswer_;
+}
+
 bool CommonLexer::peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
   auto word = peekTokenWith(characterPattern, firstPattern);
-  return word && !isKeyword(*word);
+  return word && !reserved(*word);
 }
 
 bool CommonLexer::peekKeyword(const Keyword& keyword) {
@@ -94,7 +103,7 @@ const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPatt
   Position p = getPosition();
   auto word = peekTokenWith(characterPattern, firstPattern);
   if (!word) parsingFailure("identifier");
-  if (isKeyword(*word)) parsingFailure("identifier", *word);
+  if (reserved(*word)) parsingFailure("identifier", *word);
   auto text = tokenWith(characterPattern, firstPattern);
   return arena().make<IdentifierNode>(p, clearPreviousEmptySpace(), *text);
 }

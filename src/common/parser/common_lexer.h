@@ -85,6 +85,13 @@ class CommonLexer : public utilities::parser::Lexer {
   void leaveNesting() { --nestingDepth_; }
 
  private:
+  /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a
+  /// reader usually peeks an identifier before it reads it.
+  bool reserved(std::string_view word);
+
+  const char* reservedAt_ = nullptr;
+  std::size_t reservedSize_ = 0;
+  bool reservedAnswer_ = false;
   int nestingDepth_ = 0;
 
   const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, Position position, std::string_view text);

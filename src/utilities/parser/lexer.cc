@@ -38,11 +38,21 @@ std::string_view Lexer::clearPreviousEmptySpace() {
 }
 
 std::string_view Lexer::skipWhitespacesAndComments() {
-  Position start{input_.getCurrent(), input_.getCurrentLine(), input_.getCurrentColumn()};
+  std::string_view r = rest();
+  // Most tokens are followed directly by the next one or by white space only.
+  bool space = !r.empty() && isWhitespace(r.front());
+  if (!space && (r.empty() || !mayStartComment(r))) return {};
+  Position start{getCurrent(), getCurrentLine(), getCurrentColumn()};
   std::string_view skipped;
-  append(skipped, input_.skipWhitespaces());
-  append(skipped, skipComments());
-  append(skipped, input_.skipWhitespaces());
+  if (space) {
+    append(skipped, skipWhitespaces());
+    r = rest();
+  }
+  if (!r.empty() && mayStartComment(r)) {
+    append(skipped, skipComments());
+    r = rest();
+    if (!r.empty() && isWhitespace(r.front())) append(skipped, skipWhitespaces());
+  }
   if (nextEmptySpace_.empty()) spaceStart_ = start;
   append(nextEmptySpace_, skipped);
   return skipped;
@@ -50,35 +60,46 @@ std::string_view Lexer::skipWhitespacesAndComments() {
 
 Position Lexer::getPosition() const {
   if (!nextEmptySpace_.empty()) return spaceStart_;
-  return {input_.getCurrent(), input_.getCurrentLine(), input_.getCurrentColumn()};
+  return {getCurrent(), getCurrentLine(), getCurrentColumn()};
 }
 
 std::optional<std::string_view> Lexer::token(std::string_view expected, bool ignoreCase) {
   if (!peekToken(expected, ignoreCase)) return std::nullopt;
-  auto text = input_.skip(utf16Length(expected));
+  auto text = skip(utf16Length(expected));
   skipWhitespacesAndComments();
   return text;
 }
 
 bool Lexer::peekToken(std::string_view expected, bool ignoreCase) {
   if (expected.empty()) return false;
-  std::string_view r = input_.rest();
+  std::string_view r = rest();
   if (r.size() < expected.size()) return false;
   std::string_view head = r.substr(0, expected.size());
   return ignoreCase ? equalsIgnoreCase(head, expected) : head == expected;
 }
 
+Run Lexer::cachedRun(std::string_view r, const CharClass& characterPattern, const CharClass& firstPattern) {
+  // The text never changes, so the same start and length give the same run.
+  for (const CachedRun& c : runCache_)
+    if (c.at == r.data() && c.size == r.size() && c.characterPattern == &characterPattern && c.firstPattern == &firstPattern)
+      return c.run;
+  Run run = scanRun(r, characterPattern, firstPattern);
+  runCache_[nextRunSlot_] = {r.data(), r.size(), &characterPattern, &firstPattern, run};
+  nextRunSlot_ ^= 1;
+  return run;
+}
+
 std::optional<std::string_view> Lexer::tokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
-  Run run = scanRun(input_.rest(), characterPattern, firstPattern);
+  Run run = cachedRun(rest(), characterPattern, firstPattern);
   if (run.bytes == 0) return std::nullopt;
-  auto text = input_.skip(run.units);
+  auto text = skip(run.units);
   skipWhitespacesAndComments();
   return text;
 }
 
 std::optional<std::string_view> Lexer::peekTokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
-  std::string_view r = input_.rest();
-  Run run = scanRun(r, characterPattern, firstPattern);
+  std::string_view r = rest();
+  Run run = cachedRun(r, characterPattern, firstPattern);
   if (run.bytes == 0) return std::nullopt;
   return r.substr(0, run.bytes);
 }

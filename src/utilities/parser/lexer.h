@@ -30,6 +30,17 @@ std::unique_ptr<L> makeLexer(Args&&... args);
 /// between the last consumed token and the read point. All texts are views into the text of
 /// the underlying input (or into the arena), valid as long as that text and the arena.
 class Lexer : public ParserInput {
+ private:
+  ParserInput& input_;
+  StringParserInput* whole_;
+
+  /// Calls `f` on the wrapped input; on the common input over a whole text the call is direct,
+  /// which matters on the hot path of every read.
+  template <class F>
+  decltype(auto) on(F f) const {
+    return whole_ != nullptr ? f(*whole_) : f(input_);
+  }
+
  public:
   /// Lets only `makeLexer` construct lexers.
   class Key {
@@ -38,24 +49,37 @@ class Lexer : public ParserInput {
     friend std::unique_ptr<L> makeLexer(Args&&... args);
   };
 
-  Lexer(Key, ParserInput& input, Arena& arena) : input_(input), arena_(arena) {}
+  Lexer(Key, ParserInput& input, Arena& arena)
+      : input_(input), whole_(dynamic_cast<StringParserInput*>(&input)), arena_(arena) {}
   Lexer(const Lexer&) = delete;
   Lexer& operator=(const Lexer&) = delete;
 
   // ParserInput, forwarded to the wrapped input.
-  std::int32_t getCurrent() const override { return input_.getCurrent(); }
-  std::int32_t getCurrentColumn() const override { return input_.getCurrentColumn(); }
-  std::int32_t getCurrentLine() const override { return input_.getCurrentLine(); }
-  bool getEof() override { return input_.getEof(); }
-  std::optional<std::string_view> peek(std::int32_t n = 1) override { return input_.peek(n); }
-  std::optional<std::string_view> skip(std::int32_t n = 1) override { return input_.skip(n); }
-  std::string_view skipWhitespaces() override { return input_.skipWhitespaces(); }
-  std::string_view rest() override { return input_.rest(); }
+  std::int32_t getCurrent() const override {
+    return on([](auto& in) { return in.getCurrent(); });
+  }
+  std::int32_t getCurrentColumn() const override {
+    return on([](auto& in) { return in.getCurrentColumn(); });
+  }
+  std::int32_t getCurrentLine() const override {
+    return on([](auto& in) { return in.getCurrentLine(); });
+  }
+  bool getEof() override { return on([](auto& in) { return in.getEof(); }); }
+  std::optional<std::string_view> peek(std::int32_t n = 1) override { return on([n](auto& in) { return in.peek(n); }); }
+  std::optional<std::string_view> skip(std::int32_t n = 1) override { return on([n](auto& in) { return in.skip(n); }); }
+  std::string_view skipWhitespaces() override { return on([](auto& in) { return in.skipWhitespaces(); }); }
+  std::string_view rest() override { return on([](auto& in) { return in.rest(); }); }
   void limitAhead(std::size_t bytes) override { input_.limitAhead(bytes); }
   void clearLimit() override { input_.clearLimit(); }
 
   /// Consumes the comments at the read point with the white space between them.
   virtual std::string_view skipComments() = 0;
+  /// Whether a comment may start at the beginning of `text`; a quick test that spares the
+  /// call of `skipComments` between most tokens. The default always says it may.
+  virtual bool mayStartComment(std::string_view text) const {
+    static_cast<void>(text);
+    return true;
+  }
   /// Pattern of a character that may start an identifier.
   virtual const CharClass& getIdentifierTokenFirstCharacterRegex() const = 0;
   /// Pattern of a character that may continue an identifier.
@@ -106,7 +130,20 @@ class Lexer : public ParserInput {
   /// so the buffer stays a single view; should they not touch, they are joined in the arena.
   void append(std::string_view& buffer, std::string_view piece);
 
-  ParserInput& input_;
+  /// The run of pattern characters at the start of `r`. Readers peek the same word many times
+  /// before they read it (one keyword test per alternative), so the last two runs are kept.
+  Run cachedRun(std::string_view r, const CharClass& characterPattern, const CharClass& firstPattern);
+
+  struct CachedRun {
+    const char* at = nullptr;
+    std::size_t size = 0;
+    const CharClass* characterPattern = nullptr;
+    const CharClass* firstPattern = nullptr;
+    Run run;
+  };
+  CachedRun runCache_[2];
+  int nextRunSlot_ = 0;
+
   Arena& arena_;
   std::string_view previousEmptySpace_;
   std::string_view nextEmptySpace_;

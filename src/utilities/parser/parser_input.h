@@ -68,7 +68,6 @@ class StringParserInput final : public ParserInput {
   /// Bytes spanned by the next n UTF-16 units, or absent when fewer are left. A surrogate
   /// pair is never split: asking for half of one takes the whole character.
   std::optional<std::size_t> bytesFor(std::int32_t n) const;
-  std::string_view consume(std::size_t bytes);
 
   std::string_view text_;
   std::size_t pos_ = 0;    // byte offset of the read point

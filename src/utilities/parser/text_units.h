@@ -54,15 +54,15 @@ constexpr std::int32_t utf16Length(std::string_view text) {
 /// ASCII characters, and whether any non-ASCII character matches.
 class CharClass {
  public:
-  /// `spec` lists characters and ranges, as in "a-zA-Z0-9_".
-  constexpr CharClass(std::string_view spec, bool negated = false, bool nonAscii = false)
+  /// `chars` lists characters and ranges, as in "a-zA-Z0-9_".
+  constexpr CharClass(std::string_view chars, bool negated = false, bool nonAscii = false)
       : nonAscii_(nonAscii) {
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-      if (i + 2 < spec.size() && spec[i + 1] == '-') {
-        for (int c = spec[i]; c <= spec[i + 2]; ++c) ascii_[static_cast<std::size_t>(c)] = true;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      if (i + 2 < chars.size() && chars[i + 1] == '-') {
+        for (int c = chars[i]; c <= chars[i + 2]; ++c) ascii_[static_cast<std::size_t>(c)] = true;
         i += 2;
       } else {
-        ascii_[static_cast<unsigned char>(spec[i])] = true;
+        ascii_[static_cast<unsigned char>(chars[i])] = true;
       }
     }
     if (negated) {
