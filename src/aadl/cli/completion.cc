@@ -111,19 +111,19 @@ std::string zshScript() {
   for (const OptionSpec& option : kOptions) {
     const std::string shortName = std::string("-") + option.shortName;
     const std::string longName(option.longName);
-    std::string spec;
+    std::string pattern;
     if (option.kind == OptionKind::Eager) {
-      spec = "'(- *)'{" + shortName + "," + longName + "}";
+      pattern = "'(- *)'{" + shortName + "," + longName + "}";
     } else if (option.kind == OptionKind::Value) {
-      spec = "'(" + shortName + " " + longName + ")'{" + shortName + "+," + longName + "=}";
+      pattern = "'(" + shortName + " " + longName + ")'{" + shortName + "+," + longName + "=}";
     } else {
-      spec = "'(" + shortName + " " + longName + ")'{" + shortName + "," + longName + "}";
+      pattern = "'(" + shortName + " " + longName + ")'{" + shortName + "," + longName + "}";
     }
     std::string description = "[" + zshDescription(option.help) + "]";
     if (option.kind == OptionKind::Value) {
       description += ":" + std::string(option.metavar) + ":_files -/";
     }
-    s += " \\\n        " + spec + singleQuoted(description);
+    s += " \\\n        " + pattern + singleQuoted(description);
   }
   s += " \\\n        " + singleQuoted("1:" + std::string(kInputName) + ":_files") + "\n";
   s += "}\n";
