@@ -1,6 +1,8 @@
 // Reading annex subclauses and dispatching their bodies.
 #include "aadl/parser/annex.h"
 
+#include <span>
+
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/members.h"
@@ -78,11 +80,24 @@ const RawAnnexContentNode* detail::rawAfterFailure(AadlLexer& lexer, Position st
   return lexer.arena().make<RawAnnexContentNode>(lexer.clearPreviousEmptySpace(), start, text);
 }
 
+namespace {
+
+/// An annex language with a parser of its own: the lower-cased annex name that selects it,
+/// and the reader of its body (handed the library flag) through `parseSpecificAnnex`.
+struct AnnexLanguage {
+  std::string_view type;
+  const Node* (*parseBody)(AadlLexer& lexer, bool isLibrary);
+};
+
+/// The languages whose bodies are parsed; every other annex keeps its text. Languages join
+/// this table as their parsers are written.
+constexpr std::span<const AnnexLanguage> annexLanguages{};
+
+}  // namespace
+
 const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type) {
-  (void)isLibrary;  // chooses between the library and subclause forms of annex languages
-  (void)type;
-  // Annex languages with a parser of their own are dispatched here by type; every other
-  // annex keeps its text.
+  for (const AnnexLanguage& language : annexLanguages)
+    if (language.type == type) return language.parseBody(lexer, isLibrary);
   std::string_view space = lexer.clearPreviousEmptySpace();
   Position p = lexer.getPosition();
   return lexer.arena().make<RawAnnexContentNode>(space, p, consumeAnnexContent(lexer));
