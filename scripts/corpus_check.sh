@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs brenhold over every .aadl file below a folder and prints one line per file that does not
-# parse (its first error), then the counts.
+# parse (its first error, and the error that ended the parse when that is another), then the
+# counts.
 #
 #   scripts/corpus_check.sh DIR [BRENHOLD]     (BRENHOLD defaults to build/release/bin/brenhold)
 set -uo pipefail
@@ -23,7 +24,9 @@ while IFS= read -r -d '' file; do
     echo "$file: unreadable (not UTF-8)"
   elif grep -q '^Errors:$' <<<"$text"; then
     failed=$((failed + 1))
-    echo "$file: $(grep -m1 '^- ' <<<"$text" | cut -c3-)"
+    first=$(grep -m1 '^- ' <<<"$text" | cut -c3-)
+    last=$(grep '^- ' <<<"$text" | tail -n1 | cut -c3-)
+    if [ "$first" = "$last" ]; then echo "$file: $first"; else echo "$file: $first (ended by: $last)"; fi
   else
     crashed=$((crashed + 1))
     echo "$file: unexpected outcome (status $status): $(head -n1 <<<"$text")"
