@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs two brenhold binaries over every .aadl file below the given folders (or the given
+# files) with every output option (-s -p) and reports each file whose outputs differ:
+# standard output (the elapsed-time line aside), standard error, exit status and every file
+# written into the output directory.
+#
+#   scripts/compare_builds.sh [--allow-new-parses] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE...
+#
+# One line per file that differs, then the counts. A file that OLD failed to parse and NEW
+# parses is listed as "now parses"; with --allow-new-parses such files do not make the run
+# fail. Exit status: 0 when no other file differs, 1 otherwise, 2 on a usage error.
+set -uo pipefail
+
+allow_new=0
+if [ "${1:-}" = "--allow-new-parses" ]; then
+  allow_new=1
+  shift
+fi
+if [ $# -lt 3 ]; then
+  echo "usage: scripts/compare_builds.sh [--allow-new-parses] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE..." >&2
+  exit 2
+fi
+old=$(realpath "$1") new=$(realpath "$2")
+shift 2
+for exe in "$old" "$new"; do
+  [ -x "$exe" ] || { echo "not an executable: $exe" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run <exe> <side> <file>: leaves out/, stdout, stderr and status under $work/<side>.
+run() {
+  local side=$work/$2
+  rm -rf "$side"
+  mkdir -p "$side/out"
+  (cd "$side" && "$1" -s -p -o out "$3" >stdout 2>stderr; echo $? >status)
+  # The elapsed time is the one line that may differ between two equal runs.
+  sed -i -E 's/^brenhold took [0-9]+ ms\.$/brenhold took N ms./' "$side/stdout"
+}
+
+parsed() { grep -q '^AADL source successfully parsed\.$' "$work/$1/stdout"; }
+
+total=0 same=0 newly=0 differ=0
+while IFS= read -r -d '' file; do
+  total=$((total + 1))
+  file=$(realpath "$file")
+  run "$old" old "$file"
+  run "$new" new "$file"
+  what=""
+  for part in stdout stderr status; do
+    cmp -s "$work/old/$part" "$work/new/$part" || what="$what $part"
+  done
+  diff -r -q "$work/old/out" "$work/new/out" >/dev/null 2>&1 || what="$what files"
+  if [ -z "$what" ]; then
+    same=$((same + 1))
+  elif ! parsed old && parsed new; then
+    newly=$((newly + 1))
+    echo "$file: now parses"
+  else
+    differ=$((differ + 1))
+    echo "$file: differs in$what"
+  fi
+done < <(for arg in "$@"; do
+  if [ -d "$arg" ]; then find "$arg" -type f -iname '*.aadl' -print0; else printf '%s\0' "$arg"; fi
+done | sort -z)
+
+echo "$total files: $same identical, $newly now parse, $differ differ"
+if [ $differ -ne 0 ] || { [ $allow_new -eq 0 ] && [ $newly -ne 0 ]; }; then
+  exit 1
+fi
+exit 0
