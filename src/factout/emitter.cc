@@ -1,11 +1,49 @@
 // The generic fact writer and the end of a parse.
 #include "factout/emitter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "factout/generate_sbprolog_binary.h"
 
 namespace factout {
+namespace {
+
+// Writes the list to a new file beside `path` and renames it over `path`, so that a reader
+// never sees a half-written file and a failed write leaves the previous file whole. The
+// temporary name is created exclusively: nothing that already stands there is followed.
+Status generateReplacing(GlobalListe& values, const std::string& path) {
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    return Status::error("cannot create byte-code file '" + path + "': " + std::strerror(errno));
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Status::error("cannot create byte-code file '" + path + "': " + std::strerror(error));
+  }
+  Status status = generate(values, file, path);
+  if (status && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    status = Status::error("cannot write byte-code file '" + path + "': " + std::strerror(errno));
+  }
+  if (!status) ::unlink(temporary.c_str());
+  return status;
+}
+
+}  // namespace
 
 std::int32_t readDecimal(std::string_view text) {
   std::size_t i = 0;
@@ -61,7 +99,7 @@ Status Emitter::emitFact(std::string_view name, std::span<const FactArgument> ar
 Status Emitter::endParse() {
   Status result;
   if (binaryMode_) {
-    result = generate(values_, byteCodePath_);
+    result = generateReplacing(values_, byteCodePath_);
   }
   freeValues(values_);
   return result;

@@ -13,6 +13,10 @@
 
 namespace factout {
 
+/// The maker's notice of the converters' version facts, the same text in every tool.
+inline constexpr std::string_view kMakersNotice =
+    "Copyright (c) the brenhold, taskivar and pelvane authors";
+
 /// One argument of `emitFact`: an atom text, or a decimal integer given as text.
 struct FactArgument {
   bool integer;
@@ -51,8 +55,10 @@ class Emitter {
   /// Returns the first refusal of the value list, if any (already reported).
   Status emitFact(std::string_view name, std::span<const FactArgument> arguments);
 
-  /// In binary mode writes the value list to the byte-code path with `generate`; the list
-  /// is consumed in any case. Returns the writer's result (success when binary mode is off).
+  /// In binary mode writes the value list with `generate` to a new file beside the
+  /// byte-code path and renames it over that path, so a failure leaves an existing file
+  /// as it was; the list is consumed in any case. Returns the writer's result (success
+  /// when binary mode is off).
   Status endParse();
 
  private:

@@ -397,19 +397,13 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-}  // namespace
-
-Status generate(GlobalListe& values, const std::string& path) {
-  std::vector<ChunkPlan> plans;
-  if (Status status = planFile(values, plans); !status) {
-    return status;
-  }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    return Status::error("cannot create byte-code file '" + path + "': " + std::strerror(errno));
-  }
+// Writes the planned segments to `stream`, which it closes, and empties the list once
+// everything reached the file.
+Status writePlans(GlobalListe& values, const std::vector<ChunkPlan>& plans, std::FILE* stream,
+                  const std::string& name) {
+  std::unique_ptr<std::FILE, FileCloser> file(stream);
   auto writeFailure = [&] {
-    return Status::error("cannot write byte-code file '" + path + "': " + std::strerror(errno));
+    return Status::error("cannot write byte-code file '" + name + "': " + std::strerror(errno));
   };
   std::string buffer;
   ChunkCompiler compiler(buffer);
@@ -430,6 +424,29 @@ Status generate(GlobalListe& values, const std::string& path) {
   }
   freeValues(values);
   return {};
+}
+
+}  // namespace
+
+Status generate(GlobalListe& values, const std::string& path) {
+  std::vector<ChunkPlan> plans;
+  if (Status status = planFile(values, plans); !status) {
+    return status;
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) {
+    return Status::error("cannot create byte-code file '" + path + "': " + std::strerror(errno));
+  }
+  return writePlans(values, plans, file.release(), path);
+}
+
+Status generate(GlobalListe& values, std::FILE* file, const std::string& name) {
+  std::vector<ChunkPlan> plans;
+  if (Status status = planFile(values, plans); !status) {
+    std::fclose(file);
+    return status;
+  }
+  return writePlans(values, plans, file, name);
 }
 
 }  // namespace factout

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ namespace factout {
 /// and returned as an error. When the file cannot be created or written the error names
 /// the path and nothing is reported (the caller does). On any error the list is kept.
 Status generate(GlobalListe& values, const std::string& path);
+
+/// The same into an open stream, which it closes in every case; `name` names the file in
+/// error messages.
+Status generate(GlobalListe& values, std::FILE* file, const std::string& name);
 
 /// One entry of a segment's index block.
 struct IndexEntry {

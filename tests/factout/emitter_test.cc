@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,39 @@ TEST(Emitter, EndParseReportsAFileThatCannotBeCreatedAndConsumesTheList) {
   EXPECT_FALSE(status.ok());
   EXPECT_NE(status.message().find("no/such/dir.sbp"), std::string::npos);
   EXPECT_TRUE(emitter.values().empty());
+}
+
+// The file is written beside its place and renamed over it: a failure leaves what stood
+// there untouched, and no temporary file stays behind either way.
+TEST(Emitter, EndParseReplacesTheFileWholeOrNotAtAll) {
+  TempDir dir;
+  std::ostringstream out;
+  const std::string path = dir.file("Predicates.sbp");
+  std::ofstream(path, std::ios::binary) << "old";
+  Emitter emitter(out, path);
+  emitter.setOutputModes(false, true);
+  const FactArgument arguments[] = {{false, "a"}, {true, "7"}};
+  emitter.emitFact("p", arguments);
+  ASSERT_TRUE(emitter.endParse().ok());
+  EXPECT_EQ(hexDump(readFile(path)), hexDump(readHexFixture(kTestData / "one_fact.hex")));
+
+  const std::string folder = dir.file("folder.sbp");
+  std::filesystem::create_directory(folder);
+  Emitter blocked(out, folder);
+  blocked.setOutputModes(false, true);
+  blocked.emitFact("p", arguments);
+  Status status = blocked.endParse();
+  EXPECT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("folder.sbp"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(blocked.values().empty());
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Predicates.sbp", "folder.sbp"}));
 }
 
 TEST(TextUtilities, ReadDecimal) {
