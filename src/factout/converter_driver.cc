@@ -36,6 +36,12 @@ void reportFailure(std::ostream& err, std::string_view program, std::string_view
   err << program << ":  " << what << '\n';
 }
 
+bool finishParse(const ConverterRun& run) {
+  if (run.emitter.endParse()) return true;
+  reportFailure(run.err, run.program, "Can't write " + run.emitter.byteCodePath());
+  return false;
+}
+
 int runConverter(std::span<const std::string_view> arguments, const ConverterRun& run,
                  const ParseInput& parse, std::FILE* input) {
   Emitter& emitter = run.emitter;
@@ -46,7 +52,9 @@ int runConverter(std::span<const std::string_view> arguments, const ConverterRun
     if (arguments.empty()) {
       emitter.setOutputModes(true, false);
       out << run.usage;
-      syntaxErrors += parse(ConverterInput{input, {}});
+      const ParseOutcome outcome = parse(ConverterInput{input, {}});
+      syntaxErrors += outcome.syntaxErrors;
+      failed = failed || outcome.failed;
     }
     for (std::string_view argument : arguments) {
       if (argument.starts_with('-')) {
@@ -68,7 +76,9 @@ int runConverter(std::span<const std::string_view> arguments, const ConverterRun
         failed = true;
         continue;
       }
-      syntaxErrors += parse(ConverterInput{file.get(), argument});
+      const ParseOutcome outcome = parse(ConverterInput{file.get(), argument});
+      syntaxErrors += outcome.syntaxErrors;
+      failed = failed || outcome.failed;
     }
   } catch (const FatalScannerError& error) {
     out.flush();

@@ -33,9 +33,21 @@ struct ConverterInput {
   std::string_view name;
 };
 
-/// Parses one input from a fresh state and returns the number of syntax errors it reported
-/// (already written to standard error). May throw `FatalScannerError`.
-using ParseInput = std::function<int(const ConverterInput&)>;
+/// What the parse of one input gives back to the run.
+struct ParseOutcome {
+  /// A syntax error count alone converts, so a parse may simply return it.
+  ParseOutcome(int syntaxErrors = 0, bool failed = false)
+      : syntaxErrors(syntaxErrors), failed(failed) {}
+
+  /// Syntax errors reported (already written to standard error), summed over the run.
+  int syntaxErrors;
+  /// A failure that is no syntax error (an output that could not be written), already
+  /// reported: the run ends with `kRunFailed`.
+  bool failed;
+};
+
+/// Parses one input from a fresh state. May throw `FatalScannerError`.
+using ParseInput = std::function<ParseOutcome(const ConverterInput&)>;
 
 /// What the run needs of its tool.
 struct ConverterRun {
@@ -68,6 +80,12 @@ int runConverter(std::span<const std::string_view> arguments, const ConverterRun
 /// of the look-ahead token, without its line feed.
 void reportSyntaxError(std::ostream& err, std::string_view message, int line,
                        std::string_view lookahead);
+
+/// Ends a parse that succeeded: in binary mode the value list goes to the byte-code file
+/// (`Emitter::endParse`). A file that cannot be written gives "%s:  Can't write %s\n"
+/// (program, byte-code path) on standard error and false, and the parse should report
+/// itself failed. The value list is consumed in any case.
+bool finishParse(const ConverterRun& run);
 
 /// Writes "%s:  <what>\n" with the program name, for the converters' own failures (files
 /// that cannot be written, ...).

@@ -61,6 +61,9 @@ class Emitter {
   /// when binary mode is off).
   Status endParse();
 
+  /// Where `endParse` writes the byte code.
+  const std::string& byteCodePath() const { return byteCodePath_; }
+
  private:
   std::ostream& text_;
   std::string byteCodePath_;

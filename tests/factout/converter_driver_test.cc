@@ -122,6 +122,26 @@ TEST_F(ConverterDriver, SyntaxErrorsAreSummedOverFilesWithSingularAndPlural) {
   }
 }
 
+TEST_F(ConverterDriver, AFailedParseOutputFailsTheRunWithoutASyntaxError) {
+  const std::string a = file("a", "fine"), b = file("b", "fine");
+  std::ostringstream out, err;
+  const std::string path = dir.file("Predicates.sbp");
+  std::filesystem::create_directory(path);
+  Emitter emitter(out, path);
+  const ConverterRun run{"conv", "", emitter, err};
+  int parses = 0;
+  ParseInput parse = [&](const ConverterInput&) {
+    ++parses;
+    const FactArgument arguments[] = {{false, "a"}};
+    emitter.emitFact("p", arguments);
+    return ParseOutcome(0, !finishParse(run));
+  };
+  const std::string_view arguments[] = {"-b", a, b};
+  EXPECT_EQ(runConverter(arguments, run, parse), kRunFailed);
+  EXPECT_EQ(parses, 2);  // the run goes on with the next input
+  EXPECT_EQ(err.str(), "conv:  Can't write " + path + "\nconv:  Can't write " + path + "\n");
+}
+
 TEST_F(ConverterDriver, FatalScannerFailureEndsTheRunAtOnce) {
   const std::string bad = file("bad", "fatal"), later = file("later", "fine");
   Harness h;
