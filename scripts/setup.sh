@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
-packages=(cmake ninja-build g++ libgtest-dev bison flex tcl8.6-dev tcl8.6 swi-prolog-core)
+packages=(cmake ninja-build g++ libgtest-dev bison flex tcl8.6-dev tcl8.6 swi-prolog-core libicu-dev)
 
 install_missing() {
   local missing=()

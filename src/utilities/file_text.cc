@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace utilities {
 namespace {
@@ -37,6 +39,24 @@ class FileDescriptor {
 };
 
 constexpr bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+/// Writes all of `size` bytes, resuming after interruptions and short writes.
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+/// The buffer of a replacing file: large enough that writes are few, small enough that a
+/// file of any size costs the same memory.
+constexpr std::size_t kReplacingBuffer = 256 * 1024;
 
 }  // namespace
 
@@ -118,18 +138,71 @@ bool writeAllContent(const Path& path, std::string_view content) {
   FileDescriptor file(
       ::open(path.internalPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.get() < 0) return false;
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    const ssize_t written = ::write(file.get(), data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
+  if (!writeAll(file.get(), content.data(), content.size())) return false;
   return file.close();
+}
+
+ReplacingFile::ReplacingFile(const Path& path) : target_(path.internalPath().native()) {
+  if (!path.usable()) return;
+  // A fresh name beside the target, so the rename stays on one file system; O_EXCL makes
+  // sure no existing file (or link planted under that name) is ever opened.
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+    temporary_ = target_ + suffix;
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    temporary_.clear();
+    return;
+  }
+  buffer_.reserve(kReplacingBuffer);
+}
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+void ReplacingFile::write(std::string_view text) {
+  if (fd_ < 0) return;
+  if (buffer_.size() + text.size() > kReplacingBuffer) {
+    flush();
+    if (fd_ < 0) return;
+    if (text.size() >= kReplacingBuffer) {
+      if (!writeAll(fd_, text.data(), text.size())) discard();
+      return;
+    }
+  }
+  buffer_.append(text);
+}
+
+void ReplacingFile::flush() {
+  if (fd_ >= 0 && !writeAll(fd_, buffer_.data(), buffer_.size())) discard();
+  buffer_.clear();
+}
+
+bool ReplacingFile::commit() {
+  flush();
+  if (fd_ < 0) return false;
+  const int fd = fd_;
+  fd_ = -1;
+  // A failed write can show only at close on some file systems.
+  if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void ReplacingFile::discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  buffer_.clear();
 }
 
 }  // namespace utilities

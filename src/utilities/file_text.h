@@ -20,6 +20,37 @@ std::optional<std::string> readAllContent(const Path& path);
 /// including content that is not well-formed UTF-8, in which case the file is left alone.
 bool writeAllContent(const Path& path, std::string_view content);
 
+/// A file written in pieces that replaces the file at its path only once all of it has been
+/// written: the pieces go through a bounded buffer into a temporary file of a fresh name in
+/// the same directory (created exclusively, mode 0666 less the umask), which `commit` renames
+/// onto the path. Until then, and for good after any failure, the file at the path stays as
+/// it was; a temporary that is not committed is removed by the destructor.
+class ReplacingFile {
+ public:
+  /// Creates the temporary file; `good` tells whether that worked.
+  explicit ReplacingFile(const Path& path);
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  ~ReplacingFile();
+
+  /// Appends `text`; after a failure nothing more is written.
+  void write(std::string_view text);
+  /// Writes what is buffered, closes the temporary and renames it onto the path. False when
+  /// any step since the creation failed; the temporary is gone either way.
+  bool commit();
+  /// False once something failed.
+  bool good() const { return fd_ >= 0; }
+
+ private:
+  void flush();
+  void discard();
+
+  std::string target_;
+  std::string temporary_;
+  std::string buffer_;
+  int fd_ = -1;
+};
+
 /// True when `text` is well-formed UTF-8: no stray continuation bytes, no truncated
 /// sequences, no overlong forms, no surrogates and nothing above U+10FFFF.
 bool isWellFormedUtf8(std::string_view text);

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/temp_dir.h"
 #include "utilities/process.h"
@@ -139,6 +143,81 @@ TEST(FileTextTest, WriteFailuresAreFalseAndLeaveFilesAlone) {
   EXPECT_FALSE(utilities::writeAllContent(Path::get((dir / "sub").string()), "x"));
   EXPECT_FALSE(utilities::writeAllContent(Path::get((dir / "kept.pro").string()), "caf\xE9"));
   EXPECT_EQ(readBytes(dir / "kept.pro"), "kept");
+}
+
+/// The names in `dir`, sorted.
+std::vector<std::string> entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReplacingFileTest, CommitPutsEveryPieceInPlace) {
+  const fs::path dir = test_support::freshTestDirectory();
+  writeBytes(dir / "m.pro", "older content");
+  const Path file = Path::get((dir / "m.pro").string());
+  // Pieces smaller than, and larger than, the buffer, so that both ways of writing are taken.
+  const std::string big(600 * 1024, 'b');
+  std::string expected;
+  {
+    utilities::ReplacingFile out(file);
+    ASSERT_TRUE(out.good());
+    for (int i = 0; i < 5000; ++i) {
+      const std::string piece = "fact(" + std::to_string(i) + ").\n";
+      out.write(piece);
+      expected += piece;
+      if (i == 2500) {
+        out.write(big);
+        expected += big;
+      }
+    }
+    EXPECT_EQ(readBytes(dir / "m.pro"), "older content");  // untouched until the commit
+    EXPECT_EQ(entries(dir).size(), 2u);
+    EXPECT_TRUE(out.commit());
+  }
+  EXPECT_EQ(readBytes(dir / "m.pro"), expected);
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"m.pro"});
+
+  // The mode of a file made anew: 0666 less the umask.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  {
+    utilities::ReplacingFile out(Path::get((dir / "new.pro").string()));
+    out.write("x");
+    EXPECT_TRUE(out.commit());
+  }
+  EXPECT_EQ(static_cast<unsigned>(fs::status(dir / "new.pro").permissions()) & 0777u, 0666u & ~mask);
+}
+
+TEST(ReplacingFileTest, WithoutACommitOrAfterAFailureTheOldFileStays) {
+  const fs::path dir = test_support::freshTestDirectory();
+  writeBytes(dir / "m.pro", "older content");
+  {
+    utilities::ReplacingFile out(Path::get((dir / "m.pro").string()));
+    out.write("new content");
+  }
+  EXPECT_EQ(readBytes(dir / "m.pro"), "older content");
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"m.pro"});
+
+  // A directory in the way: the rename fails and takes the temporary with it.
+  fs::create_directory(dir / "d.pro");
+  {
+    utilities::ReplacingFile out(Path::get((dir / "d.pro").string()));
+    EXPECT_TRUE(out.good());
+    out.write("x");
+    EXPECT_FALSE(out.commit());
+    EXPECT_FALSE(out.good());
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "d.pro"));
+  EXPECT_EQ(entries(dir), (std::vector<std::string>{"d.pro", "m.pro"}));
+
+  // No directory to put the temporary in.
+  utilities::ReplacingFile missing(Path::get((dir / "missing" / "m.pro").string()));
+  EXPECT_FALSE(missing.good());
+  missing.write("x");
+  EXPECT_FALSE(missing.commit());
+  EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 TEST(ProcessExitDeathTest, ExitDeliversBufferedOutputAndTheStatus) {

@@ -6,13 +6,16 @@
 #include <set>
 #include <utility>
 
+#include "aadl/cli/prolog_file.h"
 #include "aadl/parser/parser_context.h"
+#include "aadl/transformation/to_prolog.h"
 #include "common/parser/node.h"
 #include "utilities/file_text.h"
 #include "utilities/path.h"
 
 namespace aadl::cli {
 
+/// What the package split and the fact file are made from.
 struct SplitRequest {
   const parser::Specification& specification;
   const utilities::Path& inputPath;
@@ -72,7 +75,9 @@ BrenholdCommand::Outcome BrenholdCommand::parseAndReport(std::string content) {
 
   const utilities::Path outputPath = utilities::Path::get(outputDirectory);
   bool written = true;
-  if (splitPackages) written = splitPackageFiles({*result->specification, inputPath, outputPath});
+  const SplitRequest request{*result->specification, inputPath, outputPath};
+  if (splitPackages) written = splitPackageFiles(request);
+  if (generateProlog) written = writePrologFile(request) && written;
   return written ? Outcome::Done : Outcome::WriteFailed;
 }
 
@@ -116,6 +121,22 @@ bool BrenholdCommand::splitPackageFiles(const SplitRequest& request) {
   }
   out_ << "Done splitting.\n";
   return ok;
+}
+
+bool BrenholdCommand::writePrologFile(const SplitRequest& request) {
+  out_ << "Generating Prolog statements for '" << request.inputPath.name() << "':\n";
+  const utilities::Path file =
+      request.outputPath.resolve(std::string(request.inputPath.nameWithoutExtension()) + ".pro");
+  // The facts stream into a temporary file that replaces the fact file only once all of them
+  // are written; a failure of the export leaves the earlier file as it was.
+  PrologFileSink sink(file);
+  transformation::toProlog(request.specification, std::string(name) + "-" + std::string(version), releaseDate,
+                           sink);
+  const bool written = sink.commit();
+  out_ << "- Writing prolog to '" << file.toString() << "'\n";
+  out_ << "Done writing prolog.\n";
+  if (!written) err_ << "Can't write the fact file '" << file.toString() << "'\n";
+  return written;
 }
 
 }  // namespace aadl::cli

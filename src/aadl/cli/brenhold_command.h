@@ -44,6 +44,8 @@ class BrenholdCommand {
   Outcome parseAndReport(std::string content);
   /// Writes every package of the specification into a file of its own.
   bool splitPackageFiles(const struct SplitRequest& request);
+  /// Writes the facts of the specification into the fact file named after the input.
+  bool writePrologFile(const struct SplitRequest& request);
 
   std::ostream& out_;
   std::ostream& err_;

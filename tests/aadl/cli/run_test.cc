@@ -1,12 +1,16 @@
 // The run of the real brenhold binary: reports, split package files and exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "aadl/transformation/to_prolog.h"
+#include "support/fact_check.h"
+#include "support/parsing.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -164,6 +168,99 @@ TEST(RunTest, APropertySetAloneSplitsNothing) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(stdoutOf(r),
             "AADL source successfully parsed.\nSplitting 'ps.aadl' packages:\nDone splitting.\nbrenhold took N ms.\n");
+}
+
+/// Every file below `dir`, as paths relative to it, sorted.
+std::vector<std::string> filesBelow(const fs::path& dir) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), dir).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+/// The fact file the export makes of `source`, as the golden tests see it.
+std::string factsOf(const std::string& source) {
+  const auto parsed = test_support::parseText(source);
+  return aadl::transformation::toProlog(*parsed->spec(), "brenhold-1.0.0", "12th of may 2021").prolog();
+}
+
+TEST(RunTest, TheExampleOfTheReadme) {
+  // scripts/setup.sh example runs this line and lists the files it wrote.
+  const fs::path dir = test_support::freshTestDirectory();
+  const fs::path example = fs::path(BRENHOLD_SOURCE_DIR) / "examples" / "avionics.aadl";
+  ProcessResult r = brenhold(dir, {"-s", "-p", "-o", dir.string(), example.string()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(stdoutOf(r),
+            "AADL source successfully parsed.\n"
+            "Splitting 'avionics.aadl' packages:\n"
+            "- Writing package 'avionics::nav' to 'avionics/avionics-nav.aadl'\n"
+            "- Writing package 'avionics::display' to 'avionics/avionics-display.aadl'\n"
+            "Done splitting.\n"
+            "Generating Prolog statements for 'avionics.aadl':\n"
+            "- Writing prolog to '" + (dir / "avionics.pro").string() + "'\n"
+            "Done writing prolog.\n"
+            "brenhold took N ms.\n");
+  EXPECT_EQ(filesBelow(dir), (std::vector<std::string>{"avionics.pro", "avionics/avionics-display.aadl",
+                                                       "avionics/avionics-nav.aadl"}));
+  // The streamed file holds the very text of the model.
+  EXPECT_EQ(readFile(dir / "avionics.pro"), factsOf(readFile(example)));
+  const ProcessResult check = test_support::checkFactFile(dir / "avionics.pro");
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_EQ(check.err, "");
+}
+
+TEST(RunTest, TheFactFileIsNamedAfterTheInput) {
+  const fs::path dir = test_support::freshTestDirectory();
+  writeFile(dir / "dir" / "m.aadl", "package P end P;");
+  writeFile(dir / "model", "package Q end Q;");
+  writeFile(dir / "m.pro", "an earlier fact file\n");
+
+  ProcessResult sub = brenhold(dir, {"-p", "dir/m.aadl"});
+  EXPECT_EQ(sub.status, 0);
+  EXPECT_EQ(stdoutOf(sub),
+            "AADL source successfully parsed.\n"
+            "Generating Prolog statements for 'm.aadl':\n"
+            "- Writing prolog to './m.pro'\n"
+            "Done writing prolog.\n"
+            "brenhold took N ms.\n");
+  EXPECT_EQ(readFile(dir / "m.pro"), factsOf("package P end P;"));
+  EXPECT_FALSE(fs::exists(dir / "dir" / "m.pro"));
+
+  // Without an extension the unit id is empty: the file is ".pro".
+  ProcessResult bare = brenhold(dir, {"-p", "model"});
+  EXPECT_EQ(bare.status, 0);
+  EXPECT_NE(stdoutOf(bare).find("- Writing prolog to './.pro'\n"), std::string::npos);
+  EXPECT_EQ(readFile(dir / ".pro"), factsOf("package Q end Q;"));
+  EXPECT_EQ(filesBelow(dir), (std::vector<std::string>{".pro", "dir/m.aadl", "m.pro", "model"}));
+}
+
+TEST(RunTest, AFactFileThatCannotBeWrittenIsReported) {
+  const fs::path dir = test_support::freshTestDirectory();
+  writeFile(dir / "m.aadl", "package P end P;");
+  // CI runs as root, so the failures come from the file system's shape, not from modes.
+  fs::create_directory(dir / "m.pro");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string path;
+  };
+  const Case cases[] = {{{"-p", "-o", "missing", "m.aadl"}, "missing/m.pro"}, {{"-p", "m.aadl"}, "./m.pro"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ProcessResult r = brenhold(dir, c.arguments);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(stdoutOf(r),
+              "AADL source successfully parsed.\n"
+              "Generating Prolog statements for 'm.aadl':\n"
+              "- Writing prolog to '" + c.path + "'\n"
+              "Done writing prolog.\n"
+              "brenhold took N ms.\n");
+    EXPECT_EQ(r.err, "Can't write the fact file '" + c.path + "'\n");
+    // Nothing else was left behind: no temporary file, the directory in the way unchanged.
+    EXPECT_EQ(filesBelow(dir), std::vector<std::string>{"m.aadl"});
+    EXPECT_TRUE(fs::is_directory(dir / "m.pro"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Fact texts and lines read from the syntax tree.
+#include "aadl/transformation/facts.h"
+
+namespace aadl::transformation {
+
+std::string text(const Node& node) { return common::parser::shortenText(node); }
+
+std::string textOrNil(const Node* node) { return node == nullptr ? std::string(kNil) : text(*node); }
+
+std::int32_t line(const Node& node) { return common::parser::getPosition(node).line; }
+
+std::int32_t lastLine(const Node& node) {
+  const auto children = common::parser::getChildren(node);
+  return line(children.empty() ? node : *children.back());
+}
+
+std::string joinedWords(std::span<const KeywordNode* const> keywords) {
+  std::string words;
+  for (const KeywordNode* keyword : keywords) {
+    if (!words.empty()) words.push_back(' ');
+    words.append(keyword->value);
+  }
+  return words;
+}
+
+std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value; }
+
+}  // namespace aadl::transformation

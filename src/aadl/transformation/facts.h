@@ -1,0 +1,71 @@
+// What every fact writer of the export shares: the sink that takes the facts in file order,
+// the export's upper-casing, the classifier identity, and the few reads of the syntax tree
+// that turn nodes into fact texts and lines.
+//
+// Every read of a leaf or of a position goes through the functions at the end of this
+// header, so that the writers do not depend on how the tree stores them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "aadl/parser/all_nodes.h"
+#include "aadl/transformation/upper_case.h"
+#include "vesk/prolog_model.h"
+
+namespace aadl::transformation {
+
+using common::parser::Node;
+using parser::KeywordNode;
+
+/// The text of an absent part.
+inline constexpr std::string_view kNil = "NIL";
+
+/// The three texts that name a classifier in the facts of its members: the package name, the
+/// type name (the type part of an implementation's name) and the implementation part ("NIL"
+/// for a type or a feature group type).
+struct ClassifierIdentity {
+  std::string_view packageName;
+  std::string_view componentName;
+  std::string_view componentSpecifier;
+};
+
+/// The state of one export: where its facts go and its one upper-caser. The writers append
+/// to it in walk order; nothing is collected on the way.
+class Facts {
+ public:
+  explicit Facts(vesk::FactSink& sink) : sink_(sink) {}
+
+  /// Hands one fact to the sink: texts are quoted, `std::int32_t`s written as numbers.
+  template <class... Arguments>
+  void add(std::string_view predicate, const Arguments&... arguments) {
+    sink_.fact(predicate, arguments...);
+  }
+
+  /// `text` upper-cased by the locale-independent Unicode mapping.
+  std::string upper(std::string_view text) { return upper_(text); }
+
+ private:
+  vesk::FactSink& sink_;
+  UpperCaser upper_;
+};
+
+// Reads of the tree.
+
+/// The node's tokens as written, one blank where space or comments stood between them,
+/// comments dropped, no blank at either end.
+std::string text(const Node& node);
+/// `text` of the node, or "NIL" when it is absent.
+std::string textOrNil(const Node* node);
+/// The line of the node's first token, counted from 1.
+std::int32_t line(const Node& node);
+/// The line where the node's last direct part begins (normally its closing ";").
+std::int32_t lastLine(const Node& node);
+/// The words of `keywords` as written, joined by one blank (not upper-cased).
+std::string joinedWords(std::span<const KeywordNode* const> keywords);
+/// The value of an identifier leaf as written.
+std::string_view identifierText(const common::parser::IdentifierNode& identifier);
+
+}  // namespace aadl::transformation
