@@ -23,6 +23,8 @@ std::string joinedWords(std::span<const KeywordNode* const> keywords) {
   return words;
 }
 
+std::string Facts::upperWords(std::span<const KeywordNode* const> keywords) { return upper(joinedWords(keywords)); }
+
 std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value; }
 
 }  // namespace aadl::transformation

@@ -46,6 +46,12 @@ class Facts {
 
   /// `text` upper-cased by the locale-independent Unicode mapping.
   std::string upper(std::string_view text) { return upper_(text); }
+  /// The words as written, joined by one blank and upper-cased: "THREAD GROUP".
+  std::string upperWords(std::span<const KeywordNode* const> keywords);
+  /// `upperWords`, or "NIL" for no word.
+  std::string upperWordsOrNil(std::span<const KeywordNode* const> keywords) {
+    return keywords.empty() ? std::string(kNil) : upperWords(keywords);
+  }
 
  private:
   vesk::FactSink& sink_;
@@ -53,6 +59,9 @@ class Facts {
 };
 
 // Reads of the tree.
+
+/// The words as written, joined by one blank (not upper-cased).
+std::string joinedWords(std::span<const KeywordNode* const> keywords);
 
 /// The node's tokens as written, one blank where space or comments stood between them,
 /// comments dropped, no blank at either end.
@@ -63,8 +72,6 @@ std::string textOrNil(const Node* node);
 std::int32_t line(const Node& node);
 /// The line where the node's last direct part begins (normally its closing ";").
 std::int32_t lastLine(const Node& node);
-/// The words of `keywords` as written, joined by one blank (not upper-cased).
-std::string joinedWords(std::span<const KeywordNode* const> keywords);
 /// The value of an identifier leaf as written.
 std::string_view identifierText(const common::parser::IdentifierNode& identifier);
 

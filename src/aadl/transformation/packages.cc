@@ -44,6 +44,14 @@ void toProlog(const parser::Declarations& section, std::string_view packageName,
       toProlog(*alias, packageName, visibility, facts);
     }
   }
+  // Annex libraries give no facts.
+  for (const Node* declaration : section.declarations) {
+    if (const auto* classifier = dynCast<parser::ComponentType>(declaration)) {
+      toProlog(*classifier, packageName, visibility, facts);
+    } else if (const auto* featureGroup = dynCast<parser::FeatureGroup>(declaration)) {
+      toProlog(*featureGroup, packageName, visibility, facts);
+    }
+  }
 }
 
 void toProlog(const parser::ImportDeclaration& declaration, std::string_view owner, std::string_view visibility,
