@@ -12,7 +12,7 @@ std::string veskAnnexText(const parser::ParsedAnnexContentNode& content) {
   // The space after "{**" (with any AADL comment there) belongs to the content node, the rest
   // to the Vesk tree: together the whole body as written.
   std::string text = "\n";
-  text.append(content.previousSpace);
+  text.append(common::parser::getPreviousSpace(content));
   common::parser::textTo(*content.content, text, true);
   return text;
 }
@@ -20,7 +20,8 @@ std::string veskAnnexText(const parser::ParsedAnnexContentNode& content) {
 void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& classifier, std::int32_t position,
               Facts& facts) {
   const std::string id = "unnamed_A" + std::to_string(position);
-  const bool behaviorAnnex = annex.name->fullName == "behavior_specification";
+  const std::string_view fullName = common::parser::getFullName(*annex.name);
+  const bool behaviorAnnex = fullName == "behavior_specification";
   const std::string name = behaviorAnnex ? std::string("Behavior Annex") : text(*annex.name);
   std::string annexText;
   if (const auto* parsed = dynCast<parser::ParsedAnnexContentNode>(annex.content)) {
@@ -29,7 +30,7 @@ void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& cla
       behaviorAnnexToProlog(*parsed->content, classifier, id, facts);
       return;
     }
-    if (annex.name->fullName != "vesk") return;
+    if (fullName != "vesk") return;
     annexText = veskAnnexText(*parsed);
   }
   // Raw text and `none` give the empty text: the raw annex text is not written.

@@ -18,7 +18,7 @@ std::string joinedWords(std::span<const KeywordNode* const> keywords) {
   std::string words;
   for (const KeywordNode* keyword : keywords) {
     if (!words.empty()) words.push_back(' ');
-    words.append(keyword->value);
+    words.append(keyword->value);  // a keyword's shortened text is its word as written
   }
   return words;
 }
