@@ -32,13 +32,13 @@ const CallSequence* readCallSequence(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-// name : subprogram part_reference [{ properties }] ;
+// name : subprogram ( part_reference | classifier_reference ) [{ properties }] ;
 const Call* readCall(AadlLexer& lexer) {
   CallBuilder b;
   b.name.set(readElementIdentifier(lexer));
   b.add(lexer.readToken(":"));
   b.add(lexer.readKeyword(kw::Subprogram));
-  b.reference.set(readPartReference(lexer));
+  b.reference.set(readPartOrClassifierReference(lexer));
   if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
   b.add(lexer.readSemiColon());
   return b.build(lexer.arena());

@@ -101,10 +101,11 @@ struct CallSequence final : Tree<CallSequence, NodeKind::CallSequence> {
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "calls", "properties"};
 };
 
-/// name : subprogram part_reference [{ properties }] ;
+/// name : subprogram reference [{ properties }] ;
 struct Call final : Tree<Call, NodeKind::Call> {
   const ElementIdentifier* name = nullptr;
-  const PartReference* reference = nullptr;
+  /// A `PartReference`, or a `ComponentReference` for a package-qualified classifier.
+  const Node* reference = nullptr;
   const PropertyAssociationList* properties = nullptr;
   auto fields() const { return std::tie(children, name, reference, properties); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "reference", "properties"};
@@ -181,7 +182,7 @@ struct CallSequenceBuilder : BuilderBase {
 
 struct CallBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
-  ModelProperty<PartReference> reference{*this};
+  ModelProperty<Node> reference{*this};
   ModelOptional<PropertyAssociationList> properties{*this};
   const Call* build(Arena& arena) const;
 };

@@ -37,7 +37,7 @@ const Connection* readConnection(AadlLexer& lexer, bool refinementAllowed) {
     b.add(lexer.readKeyword(kw::To));
   }
 
-  // Only port connections take processor. or self. end points.
+  // Only port and subprogram access connections take processor. or self. end points.
   bool prefixAllowed = false;
   if (const Keyword* first = lexer.peekOneOfKeywords(kindWords)) {
     const Keyword& k = *first;
@@ -58,7 +58,10 @@ const Connection* readConnection(AadlLexer& lexer, bool refinementAllowed) {
       b.type.add(lexer.readKeyword(kw::Access));
     } else if (k == kw::Subprogram) {
       b.category.add(lexer.readKeyword(kw::Subprogram));
-      if (lexer.peekKeyword(kw::Group)) b.category.add(lexer.readKeyword(kw::Group));
+      if (lexer.peekKeyword(kw::Group))
+        b.category.add(lexer.readKeyword(kw::Group));
+      else
+        prefixAllowed = true;
       b.type.add(lexer.readKeyword(kw::Access));
     } else if (k == kw::Data) {
       b.category.add(lexer.readKeyword(kw::Data));

@@ -1,4 +1,6 @@
 // Model element paths: the targets of applies-to lists and of reference values.
+#include <vector>
+
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/properties.h"
 
@@ -28,16 +30,35 @@ const ArrayAccess* readArrayAccess(AadlLexer& lexer) {
 
 }  // namespace
 
-// name { . name } ( @ annex | { index part } )
+// name { . name } ( @ annex | { index part } [ . name { . name } { index part } ... ] )
 const ModelElementPath* readModelElementPath(AadlLexer& lexer) {
   ModelElementPathBuilder b;
-  b.name.set(readModelReference(lexer));
-  if (lexer.peekToken("@")) {
+  // The names, with the index parts of every element but the last one: an element of an
+  // array followed by a further name (cores[0].runtimes) stays one dotted reference, whose
+  // full name joins the names. The index parts after the last name are the path's own.
+  ModelReferenceBuilder reference;
+  std::vector<const ArrayAccess*> indexes;
+  bool indexed = false;  // an annex name stands only after a path without index parts
+  for (;;) {
+    reference.fragment.add(lexer.readIdentifier());
+    while (lexer.peekToken(".")) {
+      reference.add(lexer.readToken("."));
+      reference.fragment.add(lexer.readIdentifier());
+    }
+    if (!indexed && lexer.peekToken("@")) break;
+    while (!lexer.getEof() && lexer.peekToken("[")) indexes.push_back(readArrayAccess(lexer));
+    if (indexes.empty() || !lexer.peekToken(".") || lexer.peekToken("..")) break;
+    indexed = true;
+    for (const ArrayAccess* index : indexes) reference.add(index);
+    indexes.clear();
+    reference.add(lexer.readToken("."));
+  }
+  b.name.set(reference.build(lexer.arena()));
+  if (!indexed && indexes.empty() && lexer.peekToken("@")) {
     b.add(lexer.readToken("@"));
     b.annexName.set(readElementReference(lexer));
-  } else {
-    while (!lexer.getEof() && lexer.peekToken("[")) b.add(readArrayAccess(lexer));
   }
+  for (const ArrayAccess* index : indexes) b.add(index);
   return b.build(lexer.arena());
 }
 

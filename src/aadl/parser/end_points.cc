@@ -5,7 +5,7 @@
 
 namespace aadl::parser {
 
-// [ ( processor | self ) . ] name [ . name ]
+// [ ( processor | self ) . ] name { . name }
 const PointReference* readPointReference(AadlLexer& lexer, bool allowPrefix) {
   PointReferenceBuilder b;
   for (const Keyword* prefix : {&kw::Processor, &kw::Self}) {
@@ -15,7 +15,7 @@ const PointReference* readPointReference(AadlLexer& lexer, bool allowPrefix) {
       break;
     }
   }
-  b.reference.set(readPartReference(lexer));
+  b.reference.set(readPartOrPathReference(lexer));
   return b.build(lexer.arena());
 }
 

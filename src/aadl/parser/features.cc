@@ -36,10 +36,7 @@ void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
     if (lexer.peekKeyword(kw::Group)) b.category.add(lexer.readKeyword(kw::Group));
     b.type.add(lexer.readKeyword(kw::Access));
     readOptionalReference(lexer, b);
-  } else if (word == kw::Data) {
-    b.type.add(lexer.readKeyword(kw::Access));
-    readReference(lexer, b);
-  } else if (word == kw::Bus) {
+  } else if (word == kw::Data || word == kw::Bus) {
     b.type.add(lexer.readKeyword(kw::Access));
     readOptionalReference(lexer, b);
   } else {  // virtual
@@ -49,8 +46,8 @@ void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
   }
 }
 
-// [in] [out] ( data port | event [data] port | parameter | feature [group [inverse of]] | prototype )
-// [reference]
+// [in] [out] ( data port | event [data] port | parameter | feature [group [inverse of]] ) [reference]
+// | [in] [out] prototype reference
 void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b) {
   if (lexer.peekKeyword(kw::In)) b.direction.add(lexer.readKeyword(kw::In));
   if (lexer.peekKeyword(kw::Out)) b.direction.add(lexer.readKeyword(kw::Out));
@@ -74,11 +71,11 @@ void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b) {
         b.category.add(lexer.readKeyword(kw::Inverse));
         b.category.add(lexer.readKeyword(kw::Of));
       }
-      readReference(lexer, b);
-    } else {
-      readOptionalReference(lexer, b);
     }
-  } else {  // prototype, parameter
+    readOptionalReference(lexer, b);
+  } else if (word == kw::Parameter) {
+    readOptionalReference(lexer, b);
+  } else {  // prototype
     readReference(lexer, b);
   }
 }

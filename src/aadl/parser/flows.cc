@@ -45,13 +45,13 @@ const FlowSpecification* readFlowSpecification(AadlLexer& lexer, bool refinement
   // A refinement may leave the end points out.
   if (!refinementAllowed || lexer.peekIdentifier()) {
     if (*type->keyword == kw::Source) {
-      b.source.set(readPartReference(lexer));
+      b.source.set(readPartOrPathReference(lexer));
     } else if (*type->keyword == kw::Sink) {
-      b.target.set(readPartReference(lexer));
+      b.target.set(readPartOrPathReference(lexer));
     } else {
-      b.source.set(readPartReference(lexer));
+      b.source.set(readPartOrPathReference(lexer));
       b.add(lexer.readToken("->"));
-      b.target.set(readPartReference(lexer));
+      b.target.set(readPartOrPathReference(lexer));
     }
   }
   readFlowEnd(lexer, b);
@@ -73,10 +73,10 @@ const FlowImplementation* readFlowImplementation(AadlLexer& lexer, bool refineme
   }
   b.add(lexer.readKeyword(kw::Flow));
   if (!b.endToEnd) b.type.set(lexer.readOneOfKeywords(flowKindWords));
-  b.point.add(readPartReference(lexer));
+  b.point.add(readPartOrPathReference(lexer));
   while (lexer.peekToken("->")) {
     b.add(lexer.readToken("->"));
-    b.point.add(readPartReference(lexer));
+    b.point.add(readPartOrPathReference(lexer));
   }
   readFlowEnd(lexer, b);
   return b.build(lexer.arena());

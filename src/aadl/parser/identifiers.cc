@@ -5,6 +5,7 @@
 
 namespace aadl::parser {
 
+using common::parser::TokenNode;
 using utilities::parser::asciiLower;
 
 std::string_view lowerCased(Arena& arena, std::string_view text) {
@@ -104,8 +105,7 @@ namespace {
 /// identifier { "::" identifier }: every word before a "::" goes to the name space, the last
 /// to the name.
 template <class Builder>
-void readQualifiedName(CommonLexer& lexer, Builder& b) {
-  const IdentifierNode* word = lexer.readIdentifier();
+void readQualifiedName(CommonLexer& lexer, Builder& b, const IdentifierNode* word) {
   while (lexer.peekToken("::")) {
     b.nameSpace.add(word);
     b.add(lexer.readToken("::"));
@@ -125,7 +125,7 @@ const ElementIdentifier* readElementIdentifier(CommonLexer& lexer) {
 
 const PackageIdentifier* readPackageIdentifier(CommonLexer& lexer) {
   PackageIdentifierBuilder b;
-  readQualifiedName(lexer, b);
+  readQualifiedName(lexer, b, lexer.readIdentifier());
   return b.build(lexer.arena());
 }
 
@@ -150,8 +150,12 @@ const ElementReference* elementReference(Arena& arena, const IdentifierNode* wor
 
 
 const ComponentReference* readComponentReference(CommonLexer& lexer, bool allowSpecifier) {
+  return readComponentReference(lexer, lexer.readIdentifier(), allowSpecifier);
+}
+
+const ComponentReference* readComponentReference(CommonLexer& lexer, const IdentifierNode* first, bool allowSpecifier) {
   ComponentReferenceBuilder b;
-  readQualifiedName(lexer, b);
+  readQualifiedName(lexer, b, first);
   if (allowSpecifier && lexer.peekToken(".") && !lexer.peekToken("..")) {
     b.add(lexer.readToken("."));
     b.specifier.set(lexer.readIdentifier());
@@ -167,23 +171,40 @@ const ElementReference* readElementReference(CommonLexer& lexer) {
 
 const PackageReference* readPackageReference(CommonLexer& lexer) {
   PackageReferenceBuilder b;
-  readQualifiedName(lexer, b);
+  readQualifiedName(lexer, b, lexer.readIdentifier());
   return b.build(lexer.arena());
 }
 
-const PartReference* readPartReference(CommonLexer& lexer) {
+namespace {
+
+/// name, or name "." specifier when both are given.
+const PartReference* partReference(Arena& arena, const IdentifierNode* name, const TokenNode* dot,
+                                   const IdentifierNode* specifier) {
   PartReferenceBuilder b;
-  b.name.set(lexer.readIdentifier());
-  if (lexer.peekToken(".")) {
-    b.add(lexer.readToken("."));
-    b.specifier.set(lexer.readIdentifier());
+  b.name.set(name);
+  if (dot != nullptr) {
+    b.add(dot);
+    b.specifier.set(specifier);
   }
-  return b.build(lexer.arena());
+  return b.build(arena);
 }
 
-const ValueReference* readValueReference(CommonLexer& lexer) {
+/// [ "." identifier ] after the first identifier of a part reference.
+const PartReference* readPartReference(CommonLexer& lexer, const IdentifierNode* first) {
+  if (!lexer.peekToken(".")) return partReference(lexer.arena(), first, nullptr, nullptr);
+  const TokenNode* dot = lexer.readToken(".");
+  return partReference(lexer.arena(), first, dot, lexer.readIdentifier());
+}
+
+}  // namespace
+
+const PartReference* readPartReference(CommonLexer& lexer) { return readPartReference(lexer, lexer.readIdentifier()); }
+
+const ValueReference* readValueReference(CommonLexer& lexer) { return readValueReference(lexer, lexer.readIdentifier()); }
+
+const ValueReference* readValueReference(CommonLexer& lexer, const IdentifierNode* first) {
   ValueReferenceBuilder b;
-  readQualifiedName(lexer, b);
+  readQualifiedName(lexer, b, first);
   return b.build(lexer.arena());
 }
 
@@ -195,6 +216,40 @@ const ModelReference* readModelReference(CommonLexer& lexer) {
     b.fragment.add(lexer.readIdentifier());
   }
   return b.build(lexer.arena());
+}
+
+bool peekClassifierContinuation(CommonLexer& lexer) {
+  return lexer.peekToken("::") || (lexer.peekToken(".") && !lexer.peekToken(".."));
+}
+
+const Node* readPartOrPathReference(CommonLexer& lexer) {
+  const IdentifierNode* first = lexer.readIdentifier();
+  if (!lexer.peekToken(".")) return partReference(lexer.arena(), first, nullptr, nullptr);
+  const TokenNode* dot = lexer.readToken(".");
+  const IdentifierNode* second = lexer.readIdentifier();
+  // A third name is looked for only where a single "." follows, as a model path reads it.
+  if (!lexer.peekToken(".") || lexer.peekToken("..")) return partReference(lexer.arena(), first, dot, second);
+  ModelReferenceBuilder b;
+  b.fragment.add(first);
+  b.add(dot);
+  b.fragment.add(second);
+  do {
+    b.add(lexer.readToken("."));
+    b.fragment.add(lexer.readIdentifier());
+  } while (lexer.peekToken(".") && !lexer.peekToken(".."));
+  return b.build(lexer.arena());
+}
+
+const Node* readPartOrClassifierReference(CommonLexer& lexer) {
+  const IdentifierNode* first = lexer.readIdentifier();
+  if (lexer.peekToken("::")) return readComponentReference(lexer, first, true);
+  return readPartReference(lexer, first);
+}
+
+const Node* readElementOrClassifierReference(CommonLexer& lexer) {
+  const IdentifierNode* first = lexer.readIdentifier();
+  if (peekClassifierContinuation(lexer)) return readComponentReference(lexer, first, true);
+  return elementReference(lexer.arena(), first);
 }
 
 }  // namespace aadl::parser

@@ -23,6 +23,8 @@ const ElementReference* elementReference(Arena& arena, const IdentifierNode* wor
 /// identifier { "::" identifier } [ "." identifier ]; the dot part only with `allowSpecifier`
 /// (and never before "..").
 const ComponentReference* readComponentReference(CommonLexer& lexer, bool allowSpecifier = false);
+/// The same after its first identifier, which the caller has read to see what follows it.
+const ComponentReference* readComponentReference(CommonLexer& lexer, const IdentifierNode* first, bool allowSpecifier);
 /// identifier
 const ElementReference* readElementReference(CommonLexer& lexer);
 /// identifier { "::" identifier }
@@ -31,7 +33,27 @@ const PackageReference* readPackageReference(CommonLexer& lexer);
 const PartReference* readPartReference(CommonLexer& lexer);
 /// identifier { "::" identifier }
 const ValueReference* readValueReference(CommonLexer& lexer);
+/// The same after its first identifier, which the caller has read to see what follows it.
+const ValueReference* readValueReference(CommonLexer& lexer, const IdentifierNode* first);
 /// identifier { "." identifier }
 const ModelReference* readModelReference(CommonLexer& lexer);
+
+// Readers of the places where a single name or a part reference may also be written as a
+// wider reference. Each gives the narrow node for the narrow form, so that a text that fits it
+// keeps its tree, and otherwise the node that holds the wider form; it decides on the token
+// after each name.
+
+/// identifier [ "." identifier ] as a `PartReference`; a third name or more after further
+/// dots (a feature reached through feature groups) makes it a `ModelReference`.
+const Node* readPartOrPathReference(CommonLexer& lexer);
+/// identifier [ "." identifier ] as a `PartReference`; a "::" after the first identifier makes
+/// it a qualified classifier, a `ComponentReference` with its implementation part.
+const Node* readPartOrClassifierReference(CommonLexer& lexer);
+/// identifier as an `ElementReference`; a "::" or "." after it makes it a classifier, a
+/// `ComponentReference` with its implementation part.
+const Node* readElementOrClassifierReference(CommonLexer& lexer);
+/// Whether the token after a name continues it as a classifier reference: "::", or "." that
+/// is not "..".
+bool peekClassifierContinuation(CommonLexer& lexer);
 
 }  // namespace aadl::parser

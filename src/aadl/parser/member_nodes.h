@@ -86,10 +86,11 @@ struct Prototype final : Tree<Prototype, NodeKind::Prototype> {
                                                               "properties"};
 };
 
-/// category [identifier] [ "[" "]" ]; the name is the generated empty one when none is written.
+/// category [classifier] [ "[" "]" ]; the name is the generated empty one when none is written.
 struct ComponentPrototype final : Tree<ComponentPrototype, NodeKind::ComponentPrototype> {
   const ComponentCategory* category = nullptr;
-  const ElementIdentifier* name = nullptr;
+  /// An `ElementIdentifier`, or a `ComponentReference` for a qualified or implementation name.
+  const Node* name = nullptr;
   bool isArray = false;
   auto fields() const { return std::tie(children, category, name, isArray); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "category", "name", "isArray"};
@@ -102,9 +103,10 @@ struct FeatureGroupTypePrototype final : Tree<FeatureGroupTypePrototype, NodeKin
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
-/// ( in | out ) feature [identifier]; the direction word is a child only.
+/// [ in | out ] feature [classifier]; the direction word is a child only.
 struct FeaturePrototype final : Tree<FeaturePrototype, NodeKind::FeaturePrototype> {
-  const ElementIdentifier* name = nullptr;
+  /// An `ElementIdentifier`, or a `ComponentReference` for a qualified or implementation name.
+  const Node* name = nullptr;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
@@ -145,9 +147,10 @@ struct ComponentPrototypeActual final : Tree<ComponentPrototypeActual, NodeKind:
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "category", "reference", "bindings"};
 };
 
-/// [ ( requires | provides ) access words access ] classifier reference; the words are
-/// children only.
+/// [ ( requires | provides ) access words access | direction port words ] classifier reference;
+/// the words are children only.
 struct FeaturePrototypeActual final : Tree<FeaturePrototypeActual, NodeKind::FeaturePrototypeActual> {
+  /// Absent only in the port form, where the classifier may be left out.
   const ComponentReference* reference = nullptr;
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
@@ -179,8 +182,10 @@ struct FlowSpecification final : Tree<FlowSpecification, NodeKind::FlowSpecifica
   const ElementIdentifier* name = nullptr;
   bool refinedTo = false;
   const KeywordNode* type = nullptr;
-  const PartReference* source = nullptr;  ///< of a source, or the first end of a path
-  const PartReference* target = nullptr;  ///< of a sink, or the second end of a path
+  // Each end is a `PartReference`, or a `ModelReference` for a feature reached through
+  // feature groups (three names or more).
+  const Node* source = nullptr;  ///< of a source, or the first end of a path
+  const Node* target = nullptr;  ///< of a sink, or the second end of a path
   const PropertyAssociationList* properties = nullptr;
   const InModes* inModes = nullptr;
   auto fields() const { return std::tie(children, name, refinedTo, type, source, target, properties, inModes); }
@@ -195,7 +200,8 @@ struct FlowImplementation final : Tree<FlowImplementation, NodeKind::FlowImpleme
   bool refinedTo = false;
   bool endToEnd = false;
   const KeywordNode* type = nullptr;  ///< absent for an end-to-end flow
-  std::span<const PartReference* const> points;
+  /// `PartReference` nodes, and `ModelReference` nodes for paths of three names or more.
+  std::span<const Node* const> points;
   const PropertyAssociationList* properties = nullptr;
   const InModes* inModes = nullptr;
   auto fields() const { return std::tie(children, name, refinedTo, endToEnd, type, points, properties, inModes); }
@@ -206,7 +212,9 @@ struct FlowImplementation final : Tree<FlowImplementation, NodeKind::FlowImpleme
 /// [ ( processor | self ) . ] part reference
 struct PointReference final : Tree<PointReference, NodeKind::PointReference> {
   const KeywordNode* prefix = nullptr;
-  const PartReference* reference = nullptr;
+  /// A `PartReference`, or a `ModelReference` for a feature reached through feature groups
+  /// (three names or more).
+  const Node* reference = nullptr;
   auto fields() const { return std::tie(children, prefix, reference); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "prefix", "reference"};
 };
@@ -290,7 +298,7 @@ struct PrototypeBuilder : BuilderBase {
 
 struct ComponentPrototypeBuilder : BuilderBase {
   ModelProperty<ComponentCategory> category{*this};
-  ModelProperty<ElementIdentifier> name{*this};
+  ModelProperty<Node> name{*this};
   bool isArray = false;
   const ComponentPrototype* build(Arena& arena) const;
 };
@@ -301,7 +309,7 @@ struct FeatureGroupTypePrototypeBuilder : BuilderBase {
 };
 
 struct FeaturePrototypeBuilder : BuilderBase {
-  ModelProperty<ElementIdentifier> name{*this};
+  ModelProperty<Node> name{*this};
   const FeaturePrototype* build(Arena& arena) const;
 };
 
@@ -327,7 +335,7 @@ struct ComponentPrototypeActualBuilder : BuilderBase {
 };
 
 struct FeaturePrototypeActualBuilder : BuilderBase {
-  ModelProperty<ComponentReference> reference{*this};
+  ModelOptional<ComponentReference> reference{*this};
   const FeaturePrototypeActual* build(Arena& arena) const;
 };
 
@@ -347,8 +355,8 @@ struct SubComponentBuilder : BuilderBase {
 struct FlowSpecificationBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelProperty<KeywordNode> type{*this};
-  ModelOptional<PartReference> source{*this};
-  ModelOptional<PartReference> target{*this};
+  ModelOptional<Node> source{*this};
+  ModelOptional<Node> target{*this};
   ModelOptional<PropertyAssociationList> properties{*this};
   ModelOptional<InModes> inModes{*this};
   bool refinedTo = false;
@@ -358,7 +366,7 @@ struct FlowSpecificationBuilder : BuilderBase {
 struct FlowImplementationBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelOptional<KeywordNode> type{*this};
-  ModelList<PartReference> point{*this};
+  ModelList<Node> point{*this};
   ModelOptional<PropertyAssociationList> properties{*this};
   ModelOptional<InModes> inModes{*this};
   bool refinedTo = false;
@@ -368,7 +376,7 @@ struct FlowImplementationBuilder : BuilderBase {
 
 struct PointReferenceBuilder : BuilderBase {
   ModelOptional<KeywordNode> prefix{*this};
-  ModelProperty<PartReference> reference{*this};
+  ModelProperty<Node> reference{*this};
   const PointReference* build(Arena& arena) const;
 };
 

@@ -39,6 +39,9 @@ struct Transition;
 const InModes* readInModes(AadlLexer& lexer);
 /// The same clause where connections allow it.
 const InModes* readInModesAndTransitions(AadlLexer& lexer);
+/// in modes ( mode [ => mode ] { , mode [ => mode ] } ): the clause of a subcomponent, whose
+/// modes may map to modes of the subcomponent; the mapped modes are children only.
+const InModes* readSubcomponentInModes(AadlLexer& lexer);
 
 /// [ [size] ]
 const ArrayDimension* readArrayDimension(AadlLexer& lexer);
@@ -62,11 +65,12 @@ const ComponentPrototype* readComponentPrototype(AadlLexer& lexer);
 const ComponentPrototypeActual* readComponentPrototypeActual(AadlLexer& lexer);
 /// feature group [identifier]
 const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer);
-/// ( in | out ) feature [identifier]
+/// ( in | out ) feature [classifier]
 const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer);
 /// name => actuals: one binding of a binding list.
 const PrototypeBinding* readPrototypeBinding(AadlLexer& lexer);
-/// [ ( requires | provides ) access words access ] classifier reference
+/// [ ( requires | provides ) access words access ] classifier reference, or a direction, port
+/// words and an optional classifier reference
 const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer);
 
 /// One subcomponent through its ";".

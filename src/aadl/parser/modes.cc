@@ -1,5 +1,6 @@
 // Modes, mode transitions and the requires-modes subclause.
 #include "aadl/parser/aadl_keyword.h"
+#include "aadl/parser/classifiers.h"
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/members.h"
 #include "aadl/parser/properties.h"
@@ -69,7 +70,7 @@ const Transition* readTransition(AadlLexer& lexer, const ElementIdentifier* name
   return b.build(lexer.arena());
 }
 
-// requires modes ( none ; | "(" mode { mode } ")" )
+// requires modes ( none ; | mode { mode } | "(" mode { mode } ")" )
 const DeclarationParts* readRequiresModes(AadlLexer& lexer) {
   DeclarationPartsBuilder b;
   b.add(lexer.readKeyword(kw::Requires));
@@ -77,6 +78,14 @@ const DeclarationParts* readRequiresModes(AadlLexer& lexer) {
   if (lexer.peekKeyword(kw::None)) {
     b.add(lexer.readKeyword(kw::None));
     b.add(lexer.readSemiColon());
+    return b.build(lexer.arena());
+  }
+  if (lexer.peekIdentifier()) {
+    // The modes as AADL writes them, like the items of a modes section: up to the next
+    // section word or the end of the input.
+    do {
+      b.item.add(readMode(lexer));
+    } while (!lexer.getEof() && lexer.peekOneOfKeywords(sectionKeywords) == nullptr);
     return b.build(lexer.arena());
   }
   b.add(lexer.readToken("("));

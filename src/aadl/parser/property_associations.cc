@@ -83,16 +83,16 @@ const Assignment* readAssignment(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-// in binding ( name { , name } )
+// in binding ( platform { , platform } ), each a name or a classifier reference
 const InBinding* readInBinding(AadlLexer& lexer) {
   InBindingBuilder b;
   b.add(lexer.readKeyword(kw::In));
   b.add(lexer.readKeyword(kw::Binding));
   b.add(lexer.readToken("("));
-  b.identifier.add(readElementReference(lexer));
+  b.identifier.add(readElementOrClassifierReference(lexer));
   while (lexer.peekToken(",")) {
     b.add(lexer.readToken(","));
-    b.identifier.add(readElementReference(lexer));
+    b.identifier.add(readElementOrClassifierReference(lexer));
   }
   b.add(lexer.readToken(")"));
   return b.build(lexer.arena());

@@ -61,15 +61,26 @@ const PropertyValueList* readPropertyListValue(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-// start .. ( reference | number [unit] )
+namespace {
+
+// reference | number [unit]
+const Node* readRangeBound(AadlLexer& lexer) {
+  if (lexer.peekIdentifier()) return readValueReference(lexer);
+  return readNumericLiteralWithUnit(lexer);
+}
+
+}  // namespace
+
+// start .. end [ delta step ]; the step is part of the text only
 const RangeTerm* readRange(AadlLexer& lexer, const Node* startBound) {
   RangeTermBuilder b;
   b.start.set(startBound);
   b.add(lexer.readToken(".."));
-  if (lexer.peekIdentifier())
-    b.endBound.set(readValueReference(lexer));
-  else
-    b.endBound.set(readNumericLiteralWithUnit(lexer));
+  b.endBound.set(readRangeBound(lexer));
+  if (lexer.peekKeyword(kw::Delta)) {
+    b.add(lexer.readKeyword(kw::Delta));
+    b.add(readRangeBound(lexer));
+  }
   return b.build(lexer.arena());
 }
 

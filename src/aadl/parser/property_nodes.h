@@ -140,7 +140,8 @@ struct ClassifierTerm final : Tree<ClassifierTerm, NodeKind::ClassifierTerm> {
 
 /// in binding ( name { , name } )
 struct InBinding final : Tree<InBinding, NodeKind::InBinding> {
-  std::span<const ElementReference* const> identifiers;
+  /// `ElementReference` nodes, and `ComponentReference` nodes for qualified or dotted names.
+  std::span<const Node* const> identifiers;
   auto fields() const { return std::tie(children, identifiers); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "identifiers"};
 };
@@ -434,7 +435,7 @@ struct ClassifierTermBuilder : BuilderBase {
 };
 
 struct InBindingBuilder : BuilderBase {
-  ModelList<ElementReference> identifier{*this};
+  ModelList<Node> identifier{*this};
   const InBinding* build(Arena& arena) const;
 };
 

@@ -44,11 +44,18 @@ bool peekRangeStart(AadlLexer& lexer) {
   return lexer.peekOneOfTokens(signs) || lexer.peekIdentifier() || peekNumeral(lexer);
 }
 
+/// identifier, or a qualified name (read as the value reference it is) when "::" follows.
+const Node* readNameOrValueReference(AadlLexer& lexer) {
+  const IdentifierNode* first = lexer.readIdentifier();
+  if (lexer.peekToken("::")) return readValueReference(lexer, first);
+  return first;
+}
+
 // [sign] ( constant | integer literal ) [unit]
 void readIntegerBound(AadlLexer& lexer, ChildList& children) {
   if (lexer.peekOneOfTokens(signs)) children.push_back(lexer.readOneOfTokens(signs));
   if (lexer.peekIdentifier())
-    children.push_back(lexer.readIdentifier());
+    children.push_back(readNameOrValueReference(lexer));
   else
     children.push_back(readIntegerLiteral(lexer));
   if (lexer.peekIdentifier()) children.push_back(lexer.readIdentifier());
@@ -58,7 +65,7 @@ void readIntegerBound(AadlLexer& lexer, ChildList& children) {
 void readRealBound(AadlLexer& lexer, ChildList& children) {
   if (lexer.peekOneOfTokens(signs)) children.push_back(lexer.readOneOfTokens(signs));
   if (lexer.peekIdentifier()) {
-    children.push_back(lexer.readIdentifier());
+    children.push_back(readNameOrValueReference(lexer));
     return;
   }
   children.push_back(readRealLiteral(lexer));
@@ -161,12 +168,12 @@ const RealRange* readRealRange(AadlLexer& lexer) {
   return fromChildren<RealRange>(lexer, children);
 }
 
-// range of ( name | number type )
+// range of ( name { :: name } | number type )
 const RangeType* readRangeType(AadlLexer& lexer) {
   ChildList children{lexer.readKeyword(kw::Range)};
   children.push_back(lexer.readKeyword(kw::Of));
   if (lexer.peekIdentifier())
-    children.push_back(lexer.readIdentifier());
+    children.push_back(readNameOrValueReference(lexer));
   else
     children.push_back(readNumberType(lexer));
   return fromChildren<RangeType>(lexer, children);
@@ -182,18 +189,28 @@ const ReferenceType* readReferenceType(AadlLexer& lexer) {
   return readOwnerListType<ReferenceType>(lexer, kw::Reference);
 }
 
-// { owner keyword | name | annex identifier }
+// { owner keyword | name | classifier reference | annex identifier | sink (after an annex identifier) }
 const PropertyOwner* readPropertyOwner(AadlLexer& lexer) {
   ChildList children;
+  bool inAnnex = false;
   while (!lexer.getEof()) {
-    if (lexer.peekOneOfKeywords(ownerWords))
+    if (lexer.peekOneOfKeywords(ownerWords)) {
       children.push_back(lexer.readOneOfKeywords(ownerWords));
-    else if (lexer.peekIdentifier())
-      children.push_back(lexer.readIdentifier());
-    else if (lexer.peekToken("{"))
+    } else if (lexer.peekIdentifier()) {
+      const IdentifierNode* word = lexer.readIdentifier();
+      if (peekClassifierContinuation(lexer))
+        children.push_back(readComponentReference(lexer, word, true));
+      else
+        children.push_back(word);
+    } else if (lexer.peekToken("{")) {
       children.push_back(readAnnexIdentifier(lexer));
-    else
+      inAnnex = true;
+    } else if (inAnnex && lexer.peekKeyword(kw::Sink)) {
+      // An annex's meta-class names may use the word (error sink, next to error source).
+      children.push_back(lexer.readKeyword(kw::Sink));
+    } else {
       break;
+    }
   }
   return fromChildren<PropertyOwner>(lexer, children);
 }

@@ -20,10 +20,39 @@ constexpr const Keyword* prototypePartWords[] = {
     &kw::Abstract, &kw::Data,   &kw::Subprogram, &kw::Thread,  &kw::Processor, &kw::Process, &kw::Memory,
     &kw::Bus,      &kw::Device, &kw::Virtual,    &kw::System,  &kw::In,        &kw::Out,     &kw::Feature};
 constexpr const Keyword* featureActualAccessWords[] = {&kw::Bus, &kw::Virtual, &kw::Data, &kw::Subprogram};
+constexpr const Keyword* featureActualPortWords[] = {&kw::Data, &kw::Event};
 
 /// [identifier]: a prototype part written without a name gets the empty generated one.
 const ElementIdentifier* readPartName(AadlLexer& lexer) {
   return lexer.peekIdentifier() ? readElementIdentifier(lexer) : unnamedIdentifier(lexer);
+}
+
+/// [classifier]: the name of a component or feature prototype part. A single identifier stays
+/// a name; a qualified or implementation name is read as the classifier reference it is.
+const Node* readPartClassifier(AadlLexer& lexer) {
+  if (!lexer.peekIdentifier()) return unnamedIdentifier(lexer);
+  const IdentifierNode* first = lexer.readIdentifier();
+  if (peekClassifierContinuation(lexer)) return readComponentReference(lexer, first, true);
+  return elementIdentifier(lexer.arena(), first);
+}
+
+// group [identifier], after `feature`
+const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer, const KeywordNode* feature) {
+  FeatureGroupTypePrototypeBuilder b;
+  b.add(feature);
+  b.add(lexer.readKeyword(kw::Group));
+  b.name.set(readPartName(lexer));
+  return b.build(lexer.arena());
+}
+
+// [classifier], after [direction] `feature`
+const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer, const KeywordNode* direction,
+                                             const KeywordNode* feature) {
+  FeaturePrototypeBuilder b;
+  if (direction != nullptr) b.add(direction);
+  b.add(feature);
+  b.name.set(readPartClassifier(lexer));
+  return b.build(lexer.arena());
 }
 
 }  // namespace
@@ -38,24 +67,31 @@ const Prototype* readPrototype(AadlLexer& lexer, bool refinementAllowed) {
     b.add(lexer.readKeyword(kw::Refined));
     b.add(lexer.readKeyword(kw::To));
   }
-  if (lexer.peekOneOfKeywords(componentCategoryKeywords) != nullptr)
+  if (lexer.peekOneOfKeywords(componentCategoryKeywords) != nullptr) {
     b.declaration.set(readComponentPrototype(lexer));
-  else if (lexer.peekKeyword(kw::Feature))
-    b.declaration.set(readFeatureGroupTypePrototype(lexer));
-  else if (lexer.peekOneOfKeywords(portDirections) != nullptr)
+  } else if (lexer.peekKeyword(kw::Feature)) {
+    // feature group starts a feature group prototype part, feature alone a feature prototype
+    // part without a direction.
+    const KeywordNode* feature = lexer.readKeyword(kw::Feature);
+    if (lexer.peekKeyword(kw::Group))
+      b.declaration.set(readFeatureGroupTypePrototype(lexer, feature));
+    else
+      b.declaration.set(readFeaturePrototype(lexer, nullptr, feature));
+  } else if (lexer.peekOneOfKeywords(portDirections) != nullptr) {
     b.declaration.set(readFeaturePrototype(lexer));
-  else
+  } else {
     lexer.parsingFailure(common::parser::keywordListText(prototypePartWords));
+  }
   if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
   b.add(lexer.readSemiColon());
   return b.build(lexer.arena());
 }
 
-// category [identifier] [ "[" "]" ]
+// category [classifier] [ "[" "]" ]
 const ComponentPrototype* readComponentPrototype(AadlLexer& lexer) {
   ComponentPrototypeBuilder b;
   b.category.set(readComponentCategory(lexer));
-  b.name.set(readPartName(lexer));
+  b.name.set(readPartClassifier(lexer));
   if (lexer.peekToken("[")) {
     b.isArray = true;
     b.add(lexer.readToken("["));
@@ -66,20 +102,13 @@ const ComponentPrototype* readComponentPrototype(AadlLexer& lexer) {
 
 // feature group [identifier]
 const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer) {
-  FeatureGroupTypePrototypeBuilder b;
-  b.add(lexer.readKeyword(kw::Feature));
-  b.add(lexer.readKeyword(kw::Group));
-  b.name.set(readPartName(lexer));
-  return b.build(lexer.arena());
+  return readFeatureGroupTypePrototype(lexer, lexer.readKeyword(kw::Feature));
 }
 
-// ( in | out ) feature [identifier]
+// ( in | out ) feature [classifier]
 const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer) {
-  FeaturePrototypeBuilder b;
-  b.add(lexer.readOneOfKeywords(portDirections));
-  b.add(lexer.readKeyword(kw::Feature));
-  b.name.set(readPartName(lexer));
-  return b.build(lexer.arena());
+  const KeywordNode* direction = lexer.readOneOfKeywords(portDirections);
+  return readFeaturePrototype(lexer, direction, lexer.readKeyword(kw::Feature));
 }
 
 // ( binding { , binding } )
@@ -135,8 +164,24 @@ const ComponentPrototypeActual* readComponentPrototypeActual(AadlLexer& lexer) {
 
 // [ ( requires | provides ) ( bus | virtual bus | data | subprogram [group] ) access ]
 // classifier reference
+// | ( in [out] | out ) ( data | event [data] ) port [classifier reference]
 const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer) {
   FeaturePrototypeActualBuilder b;
+  if (lexer.peekOneOfKeywords(portDirections) != nullptr) {
+    if (lexer.peekKeyword(kw::In)) {
+      b.add(lexer.readKeyword(kw::In));
+      if (lexer.peekKeyword(kw::Out)) b.add(lexer.readKeyword(kw::Out));
+    } else {
+      b.add(lexer.readKeyword(kw::Out));
+    }
+    const KeywordNode* kind = lexer.readOneOfKeywords(featureActualPortWords);
+    b.add(kind);
+    if (*kind->keyword == kw::Event && lexer.peekKeyword(kw::Data)) b.add(lexer.readKeyword(kw::Data));
+    b.add(lexer.readKeyword(kw::Port));
+    // An event port has no classifier, and a data port may leave it out.
+    if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
+    return b.build(lexer.arena());
+  }
   if (lexer.peekOneOfKeywords(accessDirections) != nullptr) {
     b.add(lexer.readOneOfKeywords(accessDirections));
     const KeywordNode* category = lexer.readOneOfKeywords(featureActualAccessWords);

@@ -68,12 +68,19 @@ const Package* readPackageSpecification(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
+namespace {
+/// The words after which a section holds no further with or renames declaration: the private
+/// section, the package's properties, its end.
+constexpr const Keyword* sectionEndWords[] = {&kw::Private, &kw::Properties, &kw::End};
+}  // namespace
+
 // ( public | private ) { with ... | renames ... } { declaration }
 const Declarations* readPackageDeclarations(AadlLexer& lexer) {
   const KeywordNode* visibility = lexer.readOneOfKeywords(visibilityKeywords);
   DeclarationsBuilder b;
   b.visibility.set(visibility);
-  while (!lexer.getEof() && !lexer.peekKeyword(kw::Private) && lexer.peekOneOfKeywords(declarationKeywords) == nullptr)
+  while (!lexer.getEof() && lexer.peekOneOfKeywords(sectionEndWords) == nullptr &&
+         lexer.peekOneOfKeywords(declarationKeywords) == nullptr)
     b.importDeclaration.add(readNameVisibilityDeclaration(lexer));
   while (!lexer.getEof() && lexer.peekOneOfKeywords(declarationKeywords) != nullptr)
     b.declaration.add(readDeclaration(lexer));

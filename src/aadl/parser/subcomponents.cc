@@ -9,7 +9,7 @@
 namespace aadl::parser {
 
 // name : [refined to] category [reference [bindings]] { dimension } [( implementation
-// { , implementation } )] [{ properties }] [in modes (...)] ;
+// { , implementation } )] [{ properties }] [in modes ( mode [=> mode] { , mode [=> mode] } )] ;
 const SubComponent* readSubcomponent(AadlLexer& lexer, bool refinementAllowed) {
   SubComponentBuilder b;
   b.name.set(readElementIdentifier(lexer));
@@ -42,7 +42,7 @@ const SubComponent* readSubcomponent(AadlLexer& lexer, bool refinementAllowed) {
     }
   }
   if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
-  if (lexer.peekKeyword(kw::In)) b.inModes.set(readInModes(lexer));
+  if (lexer.peekKeyword(kw::In)) b.inModes.set(readSubcomponentInModes(lexer));
   b.add(lexer.readSemiColon());
   return b.build(lexer.arena());
 }

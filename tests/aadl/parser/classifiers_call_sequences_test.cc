@@ -32,9 +32,9 @@ TEST(CallSequence, CallsPropertiesAndModes) {
   EXPECT_EQ(s.name->fullName, "seq1");
   ASSERT_EQ(s.calls.size(), 2u);
   EXPECT_EQ(s.calls[0]->name->fullName, "c1");
-  EXPECT_EQ(s.calls[0]->reference->fullName, "sp1");
+  EXPECT_EQ(common::parser::getFullName(*s.calls[0]->reference), "sp1");
   EXPECT_EQ(s.calls[0]->properties, nullptr);
-  EXPECT_EQ(s.calls[1]->reference->fullName, "sub.sp2");
+  EXPECT_EQ(common::parser::getFullName(*s.calls[1]->reference), "sub.sp2");
   ASSERT_NE(s.calls[1]->properties, nullptr);
   EXPECT_EQ(s.calls[1]->properties->associations.size(), 1u);
   EXPECT_EQ(s.properties, nullptr);

@@ -16,8 +16,9 @@ using common::parser::Position;
 
 std::string point(const Node& n) {
   const auto& p = static_cast<const PointReference&>(n);
-  return "prefix=" + value(p.prefix) + " name=" + value(p.reference->name) + " specifier=" +
-         value(p.reference->specifier);
+  const auto* part = common::parser::dynCast<aadl::parser::PartReference>(p.reference);
+  if (part == nullptr) return "prefix=" + value(p.prefix) + " path=" + value(p.reference);
+  return "prefix=" + value(p.prefix) + " name=" + value(part->name) + " specifier=" + value(part->specifier);
 }
 
 std::string item(const Node& n) {

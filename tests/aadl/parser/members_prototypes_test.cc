@@ -85,7 +85,7 @@ TEST(MembersPrototypes, UnnamedPartNameTakesThePositionOfTheNextToken) {
   const Prototype* p = aadl::parser::readPrototype(*l, false);
   const auto* part = static_cast<const ComponentPrototype*>(p->declaration);
   EXPECT_EQ(common::parser::getPosition(*part->name), (common::parser::Position{12, 1, 13}));
-  EXPECT_EQ(part->name->fullName, "");
+  EXPECT_EQ(common::parser::getFullName(*part->name), "");
   EXPECT_EQ(common::parser::getText(*p), "p : system  ;");
 }
 

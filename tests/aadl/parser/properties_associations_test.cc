@@ -79,7 +79,7 @@ TEST(PropertyAssociation, Fields) {
   EXPECT_EQ(shortenText(*a->appliesTo[0]->reference), "a.b");
   EXPECT_EQ(a->appliesTo[1]->annexName->fullName, "x");
   ASSERT_TRUE(a->inBinding);
-  EXPECT_EQ(a->inBinding->identifiers[0]->fullName, "p");
+  EXPECT_EQ(common::parser::getFullName(*a->inBinding->identifiers[0]), "p");
   EXPECT_TRUE(common::parser::toDebugString(*a).find(", operator=TokenNode(") != std::string::npos);
 
   Lexing plain("X => 5;");
