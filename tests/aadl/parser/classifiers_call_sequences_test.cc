@@ -93,10 +93,13 @@ TEST(CallSequence, ErrorsAndFailures) {
        "Severe: Expecting identifier at line 1, column 25 but is '; };'\n", true},
       {"end of input inside the braces", "seq1 : { c : subprogram s;",
        "Severe: Expecting } at line 1, column 27 but is 'EOF'\n", true},
-      // A qualified classifier is no part reference: the semicolon recovery takes the rest of
-      // the line and the sequence goes on.
-      {"package-qualified call", "seq1 : {\n  c1 : subprogram pkg::sp1;\n};",
-       "Severe: Expecting ; at line 2, column 22 but is '::sp1;'\n", false},
+      {"trailing ::", "seq1 : { c1 : subprogram pkg::; };",
+       "Severe: Expecting identifier at line 1, column 31 but is '; };'\n", true},
+      // Neither form takes a further dot: the semicolon recovery takes the rest of the line.
+      {"part reference with a second dot", "seq1 : {\n  c1 : subprogram a.b.c;\n};",
+       "Severe: Expecting ; at line 2, column 22 but is '.c;'\n", false},
+      {"classifier with a second dot", "seq1 : {\n  c1 : subprogram p::T.i.j;\n};",
+       "Severe: Expecting ; at line 2, column 25 but is '.j;'\n", false},
       {"missing ; after a call", "seq : {\n  c : subprogram s\n};", "Severe: Missing ; before line 3\n", false},
       {"modes clause that does not close", "seq : { c : subprogram s; } in modes (m1;",
        "Severe: Expecting ) at line 1, column 41 but is ';'\n", true},
@@ -110,6 +113,38 @@ TEST(CallSequence, ErrorsAndFailures) {
     if (out.node) {
       EXPECT_EQ(getText(*out.node), c.input);
     }
+  }
+}
+
+TEST(CallSequence, CallTargets) {
+  // The called subprogram: a part reference, or, once "::" follows its first name, the
+  // classifier reference of a subprogram type or implementation.
+  struct Target {
+    std::string_view text;
+    std::string_view kind;
+    std::string_view fullName;
+  };
+  const Target cases[] = {
+      {"sp1", "PartReference", "sp1"},
+      {"sub.sp2", "PartReference", "sub.sp2"},
+      {"T.impl", "PartReference", "t.impl"},
+      {"pkg::sub", "ComponentReference", "pkg::sub"},
+      {"Pkg::T.Impl", "ComponentReference", "pkg::t.impl"},
+      {"a::b :: T . i", "ComponentReference", "a::b::t.i"},
+  };
+  for (const Target& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = "seq : { c : subprogram " + std::string(c.text) + " {P => 1;}; };";
+    Lexing lexing{text};
+    auto out = run(lexing, readSequence);
+    ASSERT_TRUE(out.node) << *out.failure;
+    EXPECT_EQ(errorLines(out.errors), "");
+    EXPECT_EQ(getText(*out.node), text);
+    const Call& call = *out.node->calls[0];
+    EXPECT_EQ(common::parser::kindName(call.reference->kind), c.kind);
+    EXPECT_EQ(common::parser::getFullName(*call.reference), c.fullName);
+    EXPECT_EQ(getText(*call.reference), " " + std::string(c.text));
+    EXPECT_NE(call.properties, nullptr);
   }
 }
 

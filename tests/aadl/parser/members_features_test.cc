@@ -78,6 +78,31 @@ TEST(MembersFeatures, Forms) {
   expectCases(cases, plain, feature);
 }
 
+TEST(MembersFeatures, ClassifiersThatMayBeLeftOut) {
+  // Data access, feature groups (also inverse ones) and parameters may leave their classifier
+  // out, as bus and subprogram access do.
+  static const Case cases[] = {
+      {"requires data access", "p : requires data access;", "Feature[ElementIdentifier[p] : requires data access ;]",
+       "p dir=[requires] cat=[data] type=[access] ref=- dim=- props=-"},
+      {"provides data access with properties", "p : provides data access {x => 1;};",
+       "Feature[ElementIdentifier[p] : provides data access Properties({x => 1;}) ;]",
+       "p dir=[provides] cat=[data] type=[access] ref=- dim=- props={x => 1;}"},
+      {"feature group", "g : feature group;", "Feature[ElementIdentifier[g] : feature group ;]",
+       "g dir=[] cat=[feature] type=[group] ref=- dim=- props=-"},
+      {"feature group with direction and dimension", "g : out feature group [2];",
+       "Feature[ElementIdentifier[g] : out feature group ArrayDimension[[ 2 ]] ;]",
+       "g dir=[out] cat=[feature] type=[group] ref=- dim=[2] props=-"},
+      {"inverse feature group", "g : feature group inverse of;",
+       "Feature[ElementIdentifier[g] : feature group inverse of ;]",
+       "g dir=[] cat=[feature inverse of] type=[group] ref=- dim=- props=-"},
+      {"parameter", "p : in out parameter;", "Feature[ElementIdentifier[p] : in out parameter ;]",
+       "p dir=[in out] cat=[] type=[parameter] ref=- dim=- props=-"},
+      {"parameter with a comment", "p : parameter -- none\n;", "Feature[ElementIdentifier[p] : parameter ;]",
+       "p dir=[] cat=[] type=[parameter] ref=- dim=- props=-"},
+  };
+  expectCases(cases, plain, feature);
+}
+
 TEST(MembersFeatures, Refinement) {
   static const Case cases[] = {
       {"refined to", "p : refined to in data port;", "Feature[ElementIdentifier[p] : refined to in data port ;]",
@@ -100,7 +125,6 @@ TEST(MembersFeatures, Failures) {
       {"out before in", "p : out in data port;", expecting(kinds, 1, 9, "in data port;")},
       {"refined without extends", "p : refined to in data port;", expecting(kinds, 1, 5, "refined to in data port;")},
       {"unknown word", "p : port;", expecting(kinds, 1, 5, "port;")},
-      {"data access needs a reference", "p : requires data access;", expecting("identifier", 1, 25, ";")},
       {"access without category", "p : provides port access;",
        expecting("one of keywords 'subprogram, data, bus, virtual'", 1, 14, "port access;")},
       {"access category is a whole word", "p : requires database access;",
@@ -110,9 +134,7 @@ TEST(MembersFeatures, Failures) {
       {"virtual without bus", "p : requires virtual access;", expecting("keyword 'bus'", 1, 22, "access;")},
       {"data without port", "p : in data D;", expecting("keyword 'port'", 1, 13, "D;")},
       {"event data without port", "p : in event data;", expecting("keyword 'port'", 1, 18, ";")},
-      {"feature group needs a reference", "g : feature group;", expecting("identifier", 1, 18, ";")},
       {"inverse without of", "g : feature group inverse G;", expecting("keyword 'of'", 1, 27, "G;")},
-      {"parameter needs a reference", "p : parameter;", expecting("identifier", 1, 14, ";")},
       {"prototype needs a reference", "p : prototype;", expecting("identifier", 1, 14, ";")},
   };
   expectFailures(cases, plain);

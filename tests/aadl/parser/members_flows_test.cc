@@ -44,6 +44,13 @@ TEST(MembersFlows, Specifications) {
        "FlowSpecification[ElementIdentifier[f] : flow path PartReference[pin] -> PartReference[pout] Properties({ "
        "Latency => 2 ms .. 5 ms; }) InModes[in modes ( ElementReference[m1] , ElementReference[m2] )] ;]",
        "f type=path source=pin target=pout props={ Latency => 2 ms .. 5 ms; } modes=in modes (m1, m2)"},
+      // Ends reached through feature groups, to any depth.
+      {"source through a feature group", "f : flow source fg.inner.pout;",
+       "FlowSpecification[ElementIdentifier[f] : flow source ModelReference[fg . inner . pout] ;]",
+       "f type=source source=fg.inner.pout target=- props=- modes=-"},
+      {"path through feature groups", "f : flow path fg.a.b.pin -> p.q;",
+       "FlowSpecification[ElementIdentifier[f] : flow path ModelReference[fg . a . b . pin] -> PartReference[p . q] ;]",
+       "f type=path source=fg.a.b.pin target=p.q props=- modes=-"},
   };
   expectCases(cases, plainSpec, specification);
   static const Case refined[] = {
@@ -68,6 +75,7 @@ TEST(MembersFlows, SpecificationFailures) {
       {"sink needs its end", "f : flow sink;", expecting("identifier", 1, 14, ";")},
       {"path without arrow", "f : flow path a b;", expecting("->", 1, 17, "b;")},
       {"path needs its target", "f : flow path a -> ;", expecting("identifier", 1, 20, ";")},
+      {"a path that ends with a dot", "f : flow sink a.b.;", expecting("identifier", 1, 19, ";")},
       {"transition in the modes", "f : flow path a -> b in modes (m1 -> m2);", expecting(")", 1, 35, "-> m2);")},
   };
   expectFailures(cases, plainSpec);
@@ -91,6 +99,10 @@ TEST(MembersFlows, Implementations) {
        "FlowImplementation[ElementIdentifier[f] : flow source PartReference[p] Properties({ Latency => 1 ms; }) "
        "InModes[in modes ( ElementReference[m] )] ;]",
        "f type=source points=[p] props={ Latency => 1 ms; } modes=in modes (m)"},
+      {"points through feature groups", "e : end to end flow a.fg.f -> c -> b.fg.inner.g;",
+       "FlowImplementation[ElementIdentifier[e] : end to end flow ModelReference[a . fg . f] -> PartReference[c] -> "
+       "ModelReference[b . fg . inner . g] ;]",
+       "e end-to-end type=- points=[a.fg.f c b.fg.inner.g] props=- modes=-"},
   };
   expectCases(cases, plainImpl, implementation);
   static const Case refined[] = {

@@ -13,7 +13,8 @@ std::string modes(const Node& n) { return values(static_cast<const InModes&>(n).
 auto readInModes = [](aadl::parser::AadlLexer& l) { return aadl::parser::readInModes(l); };
 auto readInModesAndTransitions = [](aadl::parser::AadlLexer& l) { return aadl::parser::readInModesAndTransitions(l); };
 
-TEST(MembersInModes, Forms) {
+/// The plain clauses, which every entry reads alike.
+std::span<const Case> plainCases() {
   static const Case cases[] = {
       {"one mode", "in modes (nominal)", "InModes[in modes ( ElementReference[nominal] )]", "[nominal]"},
       {"three modes in order", "in modes (a, b, c)",
@@ -23,8 +24,38 @@ TEST(MembersInModes, Forms) {
       {"comments and line breaks stay", "in -- x\n modes\n( a -- y\n , b )",
        "InModes[in modes ( ElementReference[a] , ElementReference[b] )]", "[a b]"},
   };
-  expectCases(cases, readInModes, modes);
-  expectCases(cases, readInModesAndTransitions, modes);
+  return cases;
+}
+
+TEST(MembersInModes, Forms) {
+  expectCases(plainCases(), readInModes, modes);
+  expectCases(plainCases(), readInModesAndTransitions, modes);
+}
+
+TEST(MembersInModes, ModeMappingsOfSubcomponents) {
+  // The implementation's modes stay the list; the modes of the subcomponent they map to are
+  // children only.
+  auto readSubcomponentInModes = [](aadl::parser::AadlLexer& l) { return aadl::parser::readSubcomponentInModes(l); };
+  static const Case cases[] = {
+      {"mapping and plain mode", "in modes (m1 => x1, m2)",
+       "InModes[in modes ( ElementReference[m1] => ElementReference[x1] , ElementReference[m2] )]", "[m1 m2]"},
+      {"every mode mapped", "in modes(a=>b,c=>d)",
+       "InModes[in modes ( ElementReference[a] => ElementReference[b] , ElementReference[c] => ElementReference[d] )]",
+       "[a c]"},
+  };
+  expectCases(cases, readSubcomponentInModes, modes);
+  expectCases(plainCases(), readSubcomponentInModes, modes);
+  static const Failure failures[] = {
+      {"mapping to nothing", "in modes (a => )", expecting("identifier", 1, 16, ")")},
+      {"mapping to a transition", "in modes (a => b -> c)", expecting(")", 1, 18, "-> c)")},
+  };
+  expectFailures(failures, readSubcomponentInModes);
+  // Elsewhere a mapping is no part of the clause.
+  static const Failure elsewhere[] = {
+      {"mapping outside a subcomponent", "in modes (a => b)", expecting(")", 1, 13, "=> b)")},
+  };
+  expectFailures(elsewhere, readInModes);
+  expectFailures(elsewhere, readInModesAndTransitions);
 }
 
 TEST(MembersInModes, KeywordsKeepTheirTextAndPositionIsThatOfIn) {

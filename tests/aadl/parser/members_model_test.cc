@@ -114,6 +114,27 @@ TEST(MembersModel, EveryMemberKindIsReadAndTheTextKept) {
   }
 }
 
+TEST(MembersModel, WiderFormsParseWithoutErrorsAndKeepTheirText) {
+  const std::string text = fixture("aadl22_forms.aadl");
+  ASSERT_FALSE(text.empty());
+  for (const std::string& variant : {text, crlf(text)}) {
+    auto p = parseText(variant);
+    ASSERT_NE(p->spec(), nullptr) << p->errorText();
+    EXPECT_EQ(p->errorText(), "");
+    EXPECT_EQ(getText(*p->spec()), variant);
+    // Required modes are filed as in the parenthesised form, prototype parts under the full
+    // name of their classifier as with a single name.
+    const auto& index = p->context.identifierIndex();
+    for (const char* key : {"empty_public", "forms::sample::node.normal", "forms::sample::node.safe",
+                            "forms::sample::node.link", "forms::sample::node.net.i",
+                            "forms::sample::node.forms::sample::ram.i", "forms::sample::node.impl.c3",
+                            "forms::sample::node.impl.e2e", "props::leak"}) {
+      SCOPED_TRACE(key);
+      EXPECT_NE(index.find(key), nullptr);
+    }
+  }
+}
+
 TEST(MembersModel, MembersAreInTheIdentifierIndex) {
   auto p = parseText(fixture("members.aadl"));
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
@@ -143,7 +164,7 @@ TEST(MembersModel, RecoveryRecordsEachErrorAndGoesOn) {
   // The reference after "data port" is optional, so the next line's name is taken for it;
   // an indented next line is not "line breaks only", so the recovery takes that whole line.
   EXPECT_EQ(p->errorText(),
-            "[Severe] [7,21] Expecting ; at line 7, column 21 but is '::T;'\n"
+            "[Severe] [7,20] Expecting ; at line 7, column 20 but is 'U;'\n"
             "[Severe] [10,9] Expecting ; at line 10, column 9 but is ': out data port;'\n"
             "[Severe] [13,7] Expecting ; at line 13, column 7 but is 'm2 : mode;'\n"
             "[Severe] [18,34] Expecting ; at line 18, column 34 but is '{ P => 1; };'\n"
@@ -157,8 +178,8 @@ TEST(MembersModel, Failures) {
        expecting(kinds, 1, 40, "refined to in data port; end S; end P;")},
       {"flow end left out without extends", "package P public system S flows f : flow sink; end S; end P;",
        expecting("identifier", 1, 46, "; end S; end P;")},
-      {"requires modes without parentheses", "package P public system S requires modes a : mode; end S; end P;",
-       expecting("(", 1, 42, "a : mode; end S; end P;")},
+      {"requires modes neither named nor in parentheses", "package P public system S requires modes 5; end S; end P;",
+       expecting("(", 1, 42, "5; end S; end P;")},
       {"transition with two sources", "package P public system S modes a, b -[ e ]-> c; end S; end P;",
        expecting("-[", 1, 34, ", b -[ e ]-> c; end S; end P;")},
   };

@@ -53,9 +53,16 @@ TEST(MembersEndPoints, Forms) {
        "prefix=self name=a specifier=b"},
       {"a word that begins with self", "selfish.e", "PointReference[PartReference[selfish . e]]",
        "prefix=- name=selfish specifier=e"},
+      // A feature reached through feature groups, to any depth.
+      {"through a feature group", "a.fg.f", "PointReference[ModelReference[a . fg . f]]", "prefix=- path=a.fg.f"},
+      {"through nested feature groups", "fg . inner.deep.f", "PointReference[ModelReference[fg . inner . deep . f]]",
+       "prefix=- path=fg . inner.deep.f"},
+      {"prefix with a path", "processor.fg.f.g", "PointReference[processor . ModelReference[fg . f . g]]",
+       "prefix=processor path=fg.f.g"},
   };
   expectCases(cases, withPrefix, point);
   expectCases(std::span(cases).subspan(0, 2), withoutPrefix, point);
+  expectCases(std::span(cases).subspan(6, 2), withoutPrefix, point);
 }
 
 TEST(MembersEndPoints, PositionAndShortenedText) {
@@ -74,6 +81,7 @@ TEST(MembersEndPoints, Failures) {
       {"number", "1p", expecting("identifier", 1, 1, "1p")},
       {"end of input", "", expecting("identifier", 1, 1, "EOF")},
       {"dot without name", "a.", expecting("identifier", 1, 3, "EOF")},
+      {"third dot without name", "a.b.;", expecting("identifier", 1, 5, ";")},
   };
   expectFailures(cases, withPrefix);
   static const Failure withoutPrefixCases[] = {
@@ -155,6 +163,13 @@ TEST(MembersModes, RequiresModes) {
       {"none", "requires modes none ;", "DeclarationParts[requires modes none ;]", "kind=[] items="},
       {"a mode without its words", "requires modes ( a : ; )",
        "DeclarationParts[requires modes ( Mode[ElementIdentifier[a] : ;] )]", "kind=[] items=(mode a properties=-)"},
+      // As AADL writes it: the modes follow the keywords, up to the next section word.
+      {"modes without parentheses", "requires modes a : initial mode; b : mode {p => 1;}; properties",
+       "DeclarationParts[requires modes Mode[ElementIdentifier[a] : initial mode ;] Mode[ElementIdentifier[b] : "
+       "mode Properties({p => 1;}) ;]]",
+       "kind=[] items=(mode a initial properties=-)(mode b properties={p => 1;})"},
+      {"one mode up to the end of the input", "Requires Modes a : mode;",
+       "DeclarationParts[Requires Modes Mode[ElementIdentifier[a] : mode ;]]", "kind=[] items=(mode a properties=-)"},
   };
   expectCases(cases, readRequires, section);
 }
@@ -162,7 +177,8 @@ TEST(MembersModes, RequiresModes) {
 TEST(MembersModes, RequiresModesFailures) {
   static const Failure cases[] = {
       {"other word", "requires mode (a : mode;)", expecting("keyword 'modes'", 1, 10, "mode (a : mode;)")},
-      {"no parentheses", "requires modes a : mode ;", expecting("(", 1, 16, "a : mode ;")},
+      {"neither a name nor parentheses", "requires modes 5 ;", expecting("(", 1, 16, "5 ;")},
+      {"a second mode without its colon", "requires modes a : mode; b mode; end", expecting(":", 1, 28, "mode; end")},
       {"mode without colon", "requires modes ( a mode ; )", expecting(":", 1, 20, "mode ; )")},
       {"end of input", "requires modes ( a : mode ;", expecting(")", 1, 28, "EOF")},
       {"not a name", "requires modes ( a : mode ; 5 )", expecting("identifier", 1, 29, "5 )")},

@@ -71,6 +71,45 @@ TEST(MembersPrototypes, Forms) {
        "p ComponentPrototype name='' category=system props={ x => 1; }"},
   };
   expectCases(cases, plain, prototype);
+}
+
+TEST(MembersPrototypes, ClassifierReferencesAndFeaturesWithoutDirection) {
+  // A single name stays an identifier; an implementation or qualified name is the classifier
+  // reference it is. `feature` without `group` starts a feature prototype with no direction.
+  static const Case cases[] = {
+      {"implementation classifier", "p : bus B.i;",
+       "Prototype[ElementIdentifier[p] : ComponentPrototype[ComponentCategory[bus] ComponentReference[B . i]] ;]",
+       "p ComponentPrototype name='B.i' category=bus props=-"},
+      {"qualified array", "p : virtual bus Pkg::VB.i [];",
+       "Prototype[ElementIdentifier[p] : ComponentPrototype[ComponentCategory[virtual bus] ComponentReference[Pkg :: "
+       "VB . i] [ ]] ;]",
+       "p ComponentPrototype name='Pkg::VB.i' category=virtual bus array props=-"},
+      {"qualified type", "p : system a::b::S;",
+       "Prototype[ElementIdentifier[p] : ComponentPrototype[ComponentCategory[system] ComponentReference[a :: b :: "
+       "S]] ;]",
+       "p ComponentPrototype name='a::b::S' category=system props=-"},
+      {"feature alone", "fp : feature;",
+       "Prototype[ElementIdentifier[fp] : FeaturePrototype[feature ElementIdentifier['']] ;]",
+       "fp FeaturePrototype name='' props=-"},
+      {"feature with a classifier", "fp : Feature T {x => 1;};",
+       "Prototype[ElementIdentifier[fp] : FeaturePrototype[Feature ElementIdentifier[T]] Properties({x => 1;}) ;]",
+       "fp FeaturePrototype name='T' props={x => 1;}"},
+      {"feature with a qualified classifier", "fp : feature Base_Types::Integer;",
+       "Prototype[ElementIdentifier[fp] : FeaturePrototype[feature ComponentReference[Base_Types :: Integer]] ;]",
+       "fp FeaturePrototype name='Base_Types::Integer' props=-"},
+      {"directed feature with an implementation", "fp : out feature D.i;",
+       "Prototype[ElementIdentifier[fp] : FeaturePrototype[out feature ComponentReference[D . i]] ;]",
+       "fp FeaturePrototype name='D.i' props=-"},
+      {"a word that begins with group", "fp : feature groups;",
+       "Prototype[ElementIdentifier[fp] : FeaturePrototype[feature ElementIdentifier[groups]] ;]",
+       "fp FeaturePrototype name='groups' props=-"},
+  };
+  expectCases(cases, plain, prototype);
+  static const Failure failures[] = {
+      {"trailing ::", "p : system P::;", expecting("identifier", 1, 15, ";")},
+      {"trailing dot", "fp : feature D.;", expecting("identifier", 1, 16, ";")},
+  };
+  expectFailures(failures, plain);
   static const Case refined[] = {
       {"refined to", "p : refined to system;",
        "Prototype[ElementIdentifier[p] : refined to ComponentPrototype[ComponentCategory[system] "
@@ -94,7 +133,6 @@ TEST(MembersPrototypes, Failures) {
       {"no name", ": system;", expecting("identifier", 1, 1, ": system;")},
       {"no colon", "p system;", expecting(":", 1, 3, "system;")},
       {"virtual alone", "p : virtual T;", expecting("one of keywords 'processor, bus'", 1, 13, "T;")},
-      {"feature alone", "p : feature;", expecting("keyword 'group'", 1, 12, ";")},
       {"two directions", "p : in out feature;", expecting("keyword 'feature'", 1, 8, "out feature;")},
       {"refined without extends", "p : refined to system;", expecting(partWords, 1, 5, "refined to system;")},
       {"no part word", "p : port;", expecting(partWords, 1, 5, "port;")},
@@ -110,13 +148,13 @@ TEST(MembersPrototypes, Failures) {
 }
 
 TEST(MembersPrototypes, MoreTextBeforeTheSemicolonGoesToTheRecovery) {
-  Lexing l("p : system pkg::S;\nq : system;");
+  Lexing l("p : system pkg::S.i.j;\nq : system;");
   auto out = run(l, plain);
   ASSERT_EQ(out.failure, "");
   EXPECT_EQ(shape(*out.node),
-            "Prototype[ElementIdentifier[p] : ComponentPrototype[ComponentCategory[system] ElementIdentifier[pkg]] "
-            "ERR(::S;)]");
-  EXPECT_EQ(out.errors, "[Severe] [1,15] Expecting ; at line 1, column 15 but is '::S;'\n");
+            "Prototype[ElementIdentifier[p] : ComponentPrototype[ComponentCategory[system] ComponentReference[pkg :: "
+            "S . i]] ERR(.j;)]");
+  EXPECT_EQ(out.errors, "[Severe] [1,20] Expecting ; at line 1, column 20 but is '.j;'\n");
   EXPECT_EQ(out.rest, "q : system;");
 }
 
@@ -153,6 +191,18 @@ TEST(MembersPrototypes, Bindings) {
        "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[p] => FeaturePrototypeActual[ComponentReference["
        "G]]] )]",
        "(p: feature=G)"},
+      {"in data port", "(fp => in data port T)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[fp] => FeaturePrototypeActual[in data port "
+       "ComponentReference[T]]] )]",
+       "(fp: feature=T)"},
+      {"in out event data port", "(fp => in out event data port P::T.i)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[fp] => FeaturePrototypeActual[in out event data "
+       "port ComponentReference[P :: T . i]]] )]",
+       "(fp: feature=P::T.i)"},
+      {"out event port without a classifier", "(fp => out event port, q => G)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[fp] => FeaturePrototypeActual[out event port]] , "
+       "PrototypeBinding[ElementIdentifier[q] => FeaturePrototypeActual[ComponentReference[G]]] )]",
+       "(fp: feature=-)(q: feature=G)"},
       {"comments between tokens", "( -- a\n p -- b\n => system S -- c\n )",
        "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[p] => ComponentPrototypeActual[ComponentCategory["
        "system] ComponentReference[S]]] )]",
@@ -169,7 +219,11 @@ TEST(MembersPrototypes, BindingFailures) {
       {"actual after comma without category", "(p => (data D, V))", expecting(std::string(categoryWords), 1, 16, "V))")},
       {"virtual alone in an actual", "(p => (virtual X))", expecting("one of keywords 'processor, bus'", 1, 16, "X))")},
       {"comma before the parenthesis", "(p => system A,)", expecting("identifier", 1, 16, ")")},
-      {"feature actual is no feature prototype", "(p => in feature F)", expecting("identifier", 1, 7, "in")},
+      // The port form names a port kind after its direction; feature prototypes are no actual.
+      {"feature actual is no feature prototype", "(p => in feature F)",
+       expecting("one of keywords 'data, event'", 1, 10, "feature F)")},
+      {"port form without port", "(p => in data T)", expecting("keyword 'port'", 1, 15, "T)")},
+      {"out before in", "(p => out in data port T)", expecting("one of keywords 'data, event'", 1, 11, "in data port T)")},
       {"feature group takes a single name", "(p => feature group pkg::G)", expecting(")", 1, 24, "::G)")},
       {"feature without group", "(p => feature G)", expecting("keyword 'group'", 1, 15, "G)")},
       {"access without category", "(p => provides port access X)",

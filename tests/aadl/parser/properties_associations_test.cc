@@ -45,6 +45,17 @@ TEST(PropertyAssociation, Forms) {
        "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(NumericLiteralWithUnit(IntegerLiteral(n'1'))) "
        "k'applies' k'to' ModelElementPath(ModelReference(i'p')) InBinding(k'in' k'binding' '(' "
        "ElementReference(i'cpu1') ',' ElementReference(i'cpu2') ')') ';')"},
+      // Platforms named by a qualified classifier or an implementation name.
+      {"qualified and dotted bindings", "Prop => 1 in binding (pkg::cpu, sys.cpu1, p::T.i);",
+       "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(NumericLiteralWithUnit(IntegerLiteral(n'1'))) "
+       "InBinding(k'in' k'binding' '(' ComponentReference(i'pkg' '::' i'cpu') ',' ComponentReference(i'sys' '.' "
+       "i'cpu1') ',' ComponentReference(i'p' '::' i'T' '.' i'i') ')') ';')"},
+      // An element of an array followed by further names, to any depth.
+      {"applies to indexed paths", "Prop => 1 applies to cores[0].runtimes[1], a[1].b[2].c;",
+       "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(NumericLiteralWithUnit(IntegerLiteral(n'1'))) "
+       "k'applies' k'to' ModelElementPath(ModelReference(i'cores' ArrayAccess('[' n'0' ']') '.' i'runtimes') "
+       "ArrayAccess('[' n'1' ']')) ',' ModelElementPath(ModelReference(i'a' ArrayAccess('[' n'1' ']') '.' i'b' "
+       "ArrayAccess('[' n'2' ']') '.' i'c')) ';')"},
       {"in binding right after the values", "Prop => 1 in binding (cpu);",
        "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(NumericLiteralWithUnit(IntegerLiteral(n'1'))) "
        "InBinding(k'in' k'binding' '(' ElementReference(i'cpu') ')') ';')"},
@@ -115,7 +126,8 @@ TEST(PropertyAssociation, Failures) {
       {"in after the paths", "A => 1 applies to x in modes (a);",
        "Expecting keyword 'binding' at line 1, column 24 but is 'modes (a);'"},
       {"binding without (", "A => 1 in binding cpu;", "Expecting ( at line 1, column 19 but is 'cpu;'"},
-      {"qualified binding", "A => 1 in binding (a::b);", "Expecting ) at line 1, column 21 but is '::b);'"},
+      {"binding with a second dot", "A => 1 in binding (a.b.c);", "Expecting ) at line 1, column 23 but is '.c);'"},
+      {"binding with trailing ::", "A => 1 in binding (a::);", "Expecting identifier at line 1, column 23 but is ');'"},
       {"keyword in binding", "A => 1 in binding (none);", "Expecting identifier at line 1, column 20 but is 'none'"},
   };
   properties_test::expectFailures(failures, [](AadlLexer& l) { return readPropertyAssociation(l); });
@@ -133,7 +145,8 @@ TEST(PropertyAssociation, MissingSemicolon) {
       // Anything else: the rest of the line goes into the error node.
       {"clause out of order", "A => 1 applies to x constant;\nB", "Expecting ; at line 1, column 21 but is 'constant;'\n",
        "constant;", "B"},
-      {"dot after an index", "A => 1 applies to a[1].b;\nB", "Expecting ; at line 1, column 23 but is '.b;'\n", ".b;", "B"},
+      {"annex name after an indexed path", "A => 1 applies to a[1].b @ x;\nB",
+       "Expecting ; at line 1, column 26 but is '@ x;'\n", "@ x;", "B"},
   };
   for (const Recovery& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,7 +28,13 @@ TEST(ModelElementPath, Forms) {
       {"two index parts", "cells[1 .. n][2]",
        "ModelElementPath(ModelReference(i'cells') ArrayAccess('[' n'1' '..' i'n' ']') ArrayAccess('[' n'2' ']'))"},
       {"spaced index", "a [ 1 .. 3 ]", "ModelElementPath(ModelReference(i'a') ArrayAccess('[' n'1' '..' n'3' ']'))"},
-      {"path ends after an index", "a[1].b", "ModelElementPath(ModelReference(i'a') ArrayAccess('[' n'1' ']'))", ".b"},
+      {"element of an array, then a name", "a[1].b",
+       "ModelElementPath(ModelReference(i'a' ArrayAccess('[' n'1' ']') '.' i'b'))"},
+      {"indexes between and after the names", "cores[0].runtimes [ 1 ] . p.q[2 .. n][3]",
+       "ModelElementPath(ModelReference(i'cores' ArrayAccess('[' n'0' ']') '.' i'runtimes' ArrayAccess('[' n'1' ']') "
+       "'.' i'p' '.' i'q') ArrayAccess('[' n'2' '..' i'n' ']') ArrayAccess('[' n'3' ']'))"},
+      {"path ends before a range", "a[1]..b", "ModelElementPath(ModelReference(i'a') ArrayAccess('[' n'1' ']'))",
+       "..b"},
       {"no index after an annex name", "a @ x [1]", "ModelElementPath(ModelReference(i'a') '@' ElementReference(i'x'))",
        "[1]"},
       {"no annex name after an index", "a[1] @ x", "ModelElementPath(ModelReference(i'a') ArrayAccess('[' n'1' ']'))",
@@ -88,9 +94,17 @@ TEST(PropertyValue, Forms) {
       {"range of names", "Min .. Max", "RangeTerm(ValueReference(i'Min') '..' ValueReference(i'Max'))"},
       {"qualified start", "pkg::Low .. 5",
        "RangeTerm(ValueReference(i'pkg' '::' i'Low') '..' NumericLiteralWithUnit(IntegerLiteral(n'5')))"},
-      {"no delta part", "1 .. 10 delta 2",
-       "RangeTerm(NumericLiteralWithUnit(IntegerLiteral(n'1')) '..' NumericLiteralWithUnit(IntegerLiteral(n'10')))",
-       "delta 2"},
+      // The step of a range is part of its text; no field holds it.
+      {"delta part", "1 km .. 3 km delta 5",
+       "RangeTerm(NumericLiteralWithUnit(IntegerLiteral(n'1') ElementReference(i'km')) '..' "
+       "NumericLiteralWithUnit(IntegerLiteral(n'3') ElementReference(i'km')) k'delta' "
+       "NumericLiteralWithUnit(IntegerLiteral(n'5')))"},
+      {"delta by a constant", "Low .. High Delta P::Step;",
+       "RangeTerm(ValueReference(i'Low') '..' ValueReference(i'High') k'Delta' ValueReference(i'P' '::' i'Step'))",
+       ";"},
+      {"qualified end", "0 ms .. Props::Max",
+       "RangeTerm(NumericLiteralWithUnit(IntegerLiteral(n'0') ElementReference(i'ms')) '..' ValueReference(i'Props' "
+       "'::' i'Max'))"},
       {"one range only", "1 .. 2 .. 3",
        "RangeTerm(NumericLiteralWithUnit(IntegerLiteral(n'1')) '..' NumericLiteralWithUnit(IntegerLiteral(n'2')))",
        ".. 3"},

@@ -49,8 +49,14 @@ TEST(PropertyType, Forms) {
        "RangeType(k'range' k'of' NumberType(k'aadlinteger' IntegerRange(IntegerLiteral(n'1') '..' "
        "IntegerLiteral(n'5'))))"},
       {"range of a name", "range of Integer_Type", "RangeType(k'range' k'of' i'Integer_Type')"},
-      {"range of a qualified name", "range of Base_Types::Integer", "RangeType(k'range' k'of' i'Base_Types')",
-       "::Integer"},
+      {"range of a qualified name", "range of Base_Types::Integer",
+       "RangeType(k'range' k'of' ValueReference(i'Base_Types' '::' i'Integer'))"},
+      {"qualified constant bounds", "aadlreal 0.0 W .. Props::Max units Props::Power_Units",
+       "NumberType(k'aadlreal' RealRange(RealLiteral(n'0' '.' n'0') i'W' '..' ValueReference(i'Props' '::' i'Max')) "
+       "k'units' ComponentReference(i'Props' '::' i'Power_Units'))"},
+      {"qualified integer bounds with units", "aadlinteger -P::Low ms .. P::High ms",
+       "NumberType(k'aadlinteger' IntegerRange('-' ValueReference(i'P' '::' i'Low') i'ms' '..' ValueReference(i'P' "
+       "'::' i'High') i'ms'))"},
       {"range of no number type", "range of aadlboolean", "RangeType(k'range' k'of' NumberType())", "aadlboolean"},
       {"classifier alone", "classifier;", "ClassifierType(k'classifier')", ";"},
       {"classifier owners", "classifier (processor, virtual processor)",
@@ -93,7 +99,8 @@ TEST(PropertyType, Failures) {
       {"integer bound missing", "aadlinteger 1 .. ;", "Expecting number at line 1, column 18 but is ';'"},
       {"integer bound for a real", "aadlreal 0 .. 10", "Expecting '.' at line 1, column 12 but is '.. 10'"},
       {"owner list not closed", "classifier (thread;", "Expecting ) at line 1, column 19 but is ';'"},
-      {"qualified owner", "classifier (a::b)", "Expecting ) at line 1, column 14 but is '::b)'"},
+      {"owner with a second dot", "classifier (a::b.c.d)", "Expecting ) at line 1, column 19 but is '.d)'"},
+      {"qualified bound with trailing ::", "aadlinteger 0 .. P::", "Expecting identifier at line 1, column 21 but is 'EOF'"},
       {"annex identifier without }", "reference ({emv2 x)", "Expecting } at line 1, column 18 but is 'x)'"},
       {"annex identifier without **", "reference ({emv2} x)", "Expecting ** at line 1, column 19 but is 'x)'"},
       {"annex identifier without word", "reference ({emv2}** )", "Expecting identifier at line 1, column 21 but is ')'"},
@@ -123,7 +130,13 @@ TEST(PropertyOwner, Words) {
       {"annex then words", "{emv2}**error type",
        "PropertyOwner(AnnexIdentifier('{' i'emv2' '}' '**' i'error') k'type')"},
       {"stops at a non-owner keyword", "features", "PropertyOwner()", "features"},
-      {"stops at ::", "a::b", "PropertyOwner(i'a')", "::b"},
+      // A classifier, qualified or with its implementation name.
+      {"qualified classifiers", "pkg::T, pkg::T.i, T.i)", "PropertyOwner(ComponentReference(i'pkg' '::' i'T'))",
+       ", pkg::T.i, T.i)"},
+      {"implementation", "pkg :: T . i)", "PropertyOwner(ComponentReference(i'pkg' '::' i'T' '.' i'i'))", ")"},
+      {"annex sink", "{emv2}**error sink",
+       "PropertyOwner(AnnexIdentifier('{' i'emv2' '}' '**' i'error') k'sink')"},
+      {"sink outside an annex name", "flow sink", "PropertyOwner(k'flow')", "sink"},
       {"empty at the end", "", "PropertyOwner()"},
   };
   properties_test::expectShapes(cases, [](AadlLexer& l) { return readPropertyOwner(l); });

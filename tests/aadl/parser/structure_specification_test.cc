@@ -62,6 +62,38 @@ TEST(Specification, SectionsAndProperties) {
   ASSERT_NE(onlyKeyword->spec(), nullptr) << onlyKeyword->errorText();
 }
 
+TEST(Specification, EmptySections) {
+  // A section with no declaration, or with only with and renames declarations, may be
+  // followed by the private section, the properties or the end of the package.
+  struct Empty {
+    const char* name;
+    const char* text;
+    std::size_t publicImports;  // of the public section; none when absent
+    bool privateSection;
+  };
+  const Empty cases[] = {
+      {"public before end", "package P public\nend P;", 0, false},
+      {"private before end", "package P private end P;", 0, true},
+      {"with before end", "package P public with A; end P;", 1, false},
+      {"renames before properties", "package P public renames package X; properties none; end P;", 1, false},
+      {"with and renames before private", "package P public with A; X renames package B; private end P;", 2, true},
+      {"private with before properties", "package P public system S end S; private with A; properties end P;", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = parseText(c.text);
+    ASSERT_NE(p->spec(), nullptr) << p->errorText();
+    EXPECT_EQ(p->errorText(), "");
+    EXPECT_EQ(getText(*p->spec()), c.text);
+    const auto* pkg = common::parser::dynCast<Package>(p->spec()->items[0]);
+    if (pkg->publicSection != nullptr) {
+      EXPECT_EQ(pkg->publicSection->imports.size(), c.publicImports);
+    }
+    EXPECT_EQ(pkg->privateSection != nullptr, c.privateSection);
+    EXPECT_NE(p->context.identifierIndex().find("p"), nullptr);
+  }
+}
+
 TEST(Specification, EndNameWarning) {
   auto p = parseText("package Avionics::Nav\nend Avionics::Navi;\n");
   ASSERT_NE(p->spec(), nullptr);
@@ -85,14 +117,12 @@ TEST(Specification, Failures) {
       {"stray word", "packages P end P;", "[Severe] [1,1] Expecting package at line 1, column 1 but is 'packages P end P;'"},
       {"after the last unit", "package P end P;\n;", "[Severe] [2,1] Expecting package at line 2, column 1 but is ';'"},
       {"missing end", "package P\npublic\n  with A;\n", "[Severe] [4,1] Expecting keyword 'end' at line 4, column 1 but is 'EOF'"},
-      {"end after with", "package P public with A; end P;",
-       "[Severe] [1,26] Expecting identifier at line 1, column 26 but is 'end'"},
       {"second public", "package P public public end P;",
        "[Severe] [1,18] Expecting identifier at line 1, column 18 but is 'public'"},
-      {"empty section before end", "package P public\nend P;",
-       "[Severe] [2,1] Expecting identifier at line 2, column 1 but is 'end'"},
-      {"renames before properties", "package P public renames package X; properties none; end P;",
-       "[Severe] [1,37] Expecting identifier at line 1, column 37 but is 'properties'"},
+      {"public after private", "package P private public end P;",
+       "[Severe] [1,19] Expecting identifier at line 1, column 19 but is 'public'"},
+      {"with after a declaration", "package P public system S end S; with A; end P;",
+       "[Severe] [1,34] Expecting keyword 'end' at line 1, column 34 but is 'with A; end P;'"},
       {"keyword in name", "package A::public end A;",
        "[Severe] [1,12] Expecting identifier at line 1, column 12 but is 'public'"},
   };
