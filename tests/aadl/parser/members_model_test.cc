@@ -54,16 +54,26 @@ void describe(const Node& n, std::string& out) {
   for (const Node* c : common::parser::getChildren(n)) describe(*c, out);
 }
 
-TEST(MembersModel, EveryMemberKindIsReadAndTheTextKept) {
-  const std::string text = fixture("members.aadl");
+/// Parses the fixture with LF and with CRLF line ends; each must parse without any recorded
+/// error and keep its text; `check` then looks at the result.
+template <class Check>
+void parseBothLineEnds(const std::string& name, Check check) {
+  const std::string text = fixture(name);
   ASSERT_FALSE(text.empty());
   for (const std::string& variant : {text, crlf(text)}) {
+    SCOPED_TRACE(variant == text ? "LF" : "CRLF");
     auto p = parseText(variant);
     ASSERT_NE(p->spec(), nullptr) << p->errorText();
     EXPECT_EQ(p->errorText(), "");
     EXPECT_EQ(getText(*p->spec()), variant);
+    check(*p);
+  }
+}
+
+TEST(MembersModel, EveryMemberKindIsReadAndTheTextKept) {
+  parseBothLineEnds("members.aadl", [](const test_support::Parsed& parsed) {
     std::string members;
-    describe(*p->spec(), members);
+    describe(*parsed.spec(), members);
     EXPECT_EQ(members,
               "Feature tx [event data]\n"
               "Feature rx [event data]\n"
@@ -111,20 +121,14 @@ TEST(MembersModel, EveryMemberKindIsReadAndTheTextKept) {
               "FlowSpecification snk refined sink\n"
               "SubComponent wires refined dims=0 impls=0\n"
               "FlowImplementation e2e refined points=3\n");
-  }
+  });
 }
 
 TEST(MembersModel, WiderFormsParseWithoutErrorsAndKeepTheirText) {
-  const std::string text = fixture("aadl22_forms.aadl");
-  ASSERT_FALSE(text.empty());
-  for (const std::string& variant : {text, crlf(text)}) {
-    auto p = parseText(variant);
-    ASSERT_NE(p->spec(), nullptr) << p->errorText();
-    EXPECT_EQ(p->errorText(), "");
-    EXPECT_EQ(getText(*p->spec()), variant);
+  parseBothLineEnds("aadl22_forms.aadl", [](const test_support::Parsed& parsed) {
     // Required modes are filed as in the parenthesised form, prototype parts under the full
     // name of their classifier as with a single name.
-    const auto& index = p->context.identifierIndex();
+    const auto& index = parsed.context.identifierIndex();
     for (const char* key : {"empty_public", "forms::sample::node.normal", "forms::sample::node.safe",
                             "forms::sample::node.link", "forms::sample::node.net.i",
                             "forms::sample::node.forms::sample::ram.i", "forms::sample::node.impl.c3",
@@ -132,7 +136,7 @@ TEST(MembersModel, WiderFormsParseWithoutErrorsAndKeepTheirText) {
       SCOPED_TRACE(key);
       EXPECT_NE(index.find(key), nullptr);
     }
-  }
+  });
 }
 
 TEST(MembersModel, MembersAreInTheIdentifierIndex) {
