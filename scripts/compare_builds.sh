@@ -7,8 +7,12 @@
 #   scripts/compare_builds.sh [--allow-new-parses] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE...
 #
 # One line per file that differs, then the counts. A file that OLD failed to parse and NEW
-# parses is listed as "now parses"; with --allow-new-parses such files do not make the run
-# fail. Exit status: 0 when no other file differs, 1 otherwise, 2 on a usage error.
+# parses is listed as "now parses"; a file whose outputs differ only in that NEW records fewer
+# of the problems OLD recorded (and no other) is listed as "fewer recorded problems", with the
+# number dropped; a file that both fail to parse, with other errors, is listed as "still
+# fails, otherwise". With --allow-new-parses (for a build that accepts more text) none of these
+# kinds makes the run fail. Exit status: 0 when no other file differs, 1 otherwise, 2 on a
+# usage error.
 set -uo pipefail
 
 allow_new=0
@@ -41,7 +45,26 @@ run() {
 
 parsed() { grep -q '^AADL source successfully parsed\.$' "$work/$1/stdout"; }
 
-total=0 same=0 newly=0 differ=0
+# Prints how many recorded problems NEW dropped when its standard error keeps only some of
+# OLD's problem lines, in their order and under the same heading; fails otherwise.
+fewer_problems() {
+  local old_lines new_lines
+  old_lines=$(wc -l <"$work/old/stderr") new_lines=$(wc -l <"$work/new/stderr")
+  [ "$new_lines" -lt "$old_lines" ] || return 1
+  grep -q '^Problems found while parsing ' "$work/old/stderr" || return 1
+  # The heading goes when the last problem does.
+  if [ "$new_lines" -eq 0 ]; then
+    echo $((old_lines - 1))
+    return 0
+  fi
+  [ "$(head -n1 "$work/new/stderr")" = "$(head -n1 "$work/old/stderr")" ] || return 1
+  # Every line of NEW must stand in OLD in the same order (a subsequence).
+  awk 'NR == FNR { want[++n] = $0; next } i < n && $0 == want[i + 1] { i++ } END { exit i == n ? 0 : 1 }' \
+    "$work/new/stderr" "$work/old/stderr" || return 1
+  echo $((old_lines - new_lines))
+}
+
+total=0 same=0 newly=0 fewer=0 failing=0 differ=0
 while IFS= read -r -d '' file; do
   total=$((total + 1))
   file=$(realpath "$file")
@@ -57,6 +80,12 @@ while IFS= read -r -d '' file; do
   elif ! parsed old && parsed new; then
     newly=$((newly + 1))
     echo "$file: now parses"
+  elif [ "$what" = " stderr" ] && dropped=$(fewer_problems); then
+    fewer=$((fewer + 1))
+    echo "$file: fewer recorded problems ($dropped dropped)"
+  elif ! parsed old && ! parsed new; then
+    failing=$((failing + 1))
+    echo "$file: still fails, otherwise"
   else
     differ=$((differ + 1))
     echo "$file: differs in$what"
@@ -65,8 +94,8 @@ done < <(for arg in "$@"; do
   if [ -d "$arg" ]; then find "$arg" -type f -iname '*.aadl' -print0; else printf '%s\0' "$arg"; fi
 done | sort -z)
 
-echo "$total files: $same identical, $newly now parse, $differ differ"
-if [ $differ -ne 0 ] || { [ $allow_new -eq 0 ] && [ $newly -ne 0 ]; }; then
+echo "$total files: $same identical, $newly now parse, $fewer record fewer problems, $failing still fail otherwise, $differ differ"
+if [ $differ -ne 0 ] || { [ $allow_new -eq 0 ] && [ $((newly + fewer + failing)) -ne 0 ]; }; then
   exit 1
 fi
 exit 0
