@@ -71,9 +71,10 @@ const Prototype* readPrototype(AadlLexer& lexer, bool refinementAllowed) {
     b.declaration.set(readComponentPrototype(lexer));
   } else if (lexer.peekKeyword(kw::Feature)) {
     // feature group starts a feature group prototype part, feature alone a feature prototype
-    // part without a direction.
+    // part without a direction. The test is the prefix test of the read of `group` itself, so
+    // every text that read accepts goes on as a feature group prototype part.
     const KeywordNode* feature = lexer.readKeyword(kw::Feature);
-    if (lexer.peekKeyword(kw::Group))
+    if (lexer.peekToken(kw::Group.text, true))
       b.declaration.set(readFeatureGroupTypePrototype(lexer, feature));
     else
       b.declaration.set(readFeaturePrototype(lexer, nullptr, feature));

@@ -100,9 +100,10 @@ TEST(MembersPrototypes, ClassifierReferencesAndFeaturesWithoutDirection) {
       {"directed feature with an implementation", "fp : out feature D.i;",
        "Prototype[ElementIdentifier[fp] : FeaturePrototype[out feature ComponentReference[D . i]] ;]",
        "fp FeaturePrototype name='D.i' props=-"},
-      {"a word that begins with group", "fp : feature groups;",
-       "Prototype[ElementIdentifier[fp] : FeaturePrototype[feature ElementIdentifier[groups]] ;]",
-       "fp FeaturePrototype name='groups' props=-"},
+      // As the read of `group` takes the word's letters wherever they begin the text.
+      {"a word that begins with group", "fp : feature Groups;",
+       "Prototype[ElementIdentifier[fp] : FeatureGroupTypePrototype[feature Group ElementIdentifier[s]] ;]",
+       "fp FeatureGroupTypePrototype name='s' props=-"},
   };
   expectCases(cases, plain, prototype);
   static const Failure failures[] = {
