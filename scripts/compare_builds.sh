@@ -8,8 +8,8 @@
 #
 # One line per file that differs, then the counts. A file that OLD failed to parse and NEW
 # parses is listed as "now parses"; a file whose outputs differ only in that NEW records fewer
-# of the problems OLD recorded (and no other) is listed as "fewer recorded problems", with the
-# number dropped; a file that both fail to parse, with other errors, is listed as "still
+# of the problems OLD recorded (and no other), and maybe in the files written, is listed as
+# "fewer recorded problems", with the number dropped (and "files" when they differ); a file that both fail to parse, with other errors, is listed as "still
 # fails, otherwise". With --allow-new-parses (for a build that accepts more text) none of these
 # kinds makes the run fail. Exit status: 0 when no other file differs, 1 otherwise, 2 on a
 # usage error.
@@ -80,9 +80,11 @@ while IFS= read -r -d '' file; do
   elif ! parsed old && parsed new; then
     newly=$((newly + 1))
     echo "$file: now parses"
-  elif [ "$what" = " stderr" ] && dropped=$(fewer_problems); then
+  elif { [ "$what" = " stderr" ] || [ "$what" = " stderr files" ]; } && dropped=$(fewer_problems); then
+    # Where a problem was recovered the tree now holds the construct, so the fact file
+    # may differ there: the line says so, for a look at those facts.
     fewer=$((fewer + 1))
-    echo "$file: fewer recorded problems ($dropped dropped)"
+    if [ "$what" = " stderr" ]; then echo "$file: fewer recorded problems ($dropped dropped)"; else echo "$file: fewer recorded problems ($dropped dropped; files differ)"; fi
   elif ! parsed old && ! parsed new; then
     failing=$((failing + 1))
     echo "$file: still fails, otherwise"

@@ -21,7 +21,7 @@ void toProlog(const parser::FlowImplementation& flow, const ClassifierIdentity& 
   }
   // The points joined by the arrow alone, whatever space stood around the arrows.
   std::string points;
-  for (const parser::PartReference* point : flow.points) {
+  for (const common::parser::Node* point : flow.points) {
     if (!points.empty()) points.append("->");
     points.append(text(*point));
   }
