@@ -1,0 +1,802 @@
+/* The grammar of taskivar: AADL version 1 and 2 text with annex subclauses and libraries.
+ * Every action writes its facts the moment its construct is recognised, so the facts come
+ * out in source order; they take their arguments from the state's slots and accumulators
+ * (taskivar/state.h) and go through the fact writers (taskivar/facts_*.h).
+ *
+ * The rules stand in one section per family: AADL structure, members, properties, annex
+ * frames, Behavior Annex, Error Model version 1, Error Model version 2.
+ *
+ * Token values: an identifier, literal, multi-word keyword, annex space or selector carries
+ * its text; every other token carries the text of the last token that had one. The values
+ * are released at the end of each member, classifier and annex, so an action may use the
+ * value of a token only when no such end lies between the token and the action; the rest
+ * goes through slots and accumulators.
+ *
+ * Lists are left-recursive, so only nesting fills the parser's stack (10000 entries). The
+ * parser keeps bison's default reductions: the line a fact carries depends on whether the
+ * look-ahead was read before its action ran.
+ */
+
+%define api.pure full
+%define api.prefix {tkv_}
+%define api.token.prefix {TK_}
+%parse-param {taskivar::ConverterState* st} {taskivar::FactEmitter* em} {void* scanner}
+%lex-param {taskivar::ConverterState* st} {void* scanner}
+
+%code requires {
+namespace taskivar {
+class ConverterState;
+class FactEmitter;
+}  // namespace taskivar
+}
+
+%code provides {
+namespace taskivar {
+/// The scanner's next token (0 at the end of the input); sets the token's value.
+int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
+}  // namespace taskivar
+}
+
+%code {
+#include "factout/emitter.h"
+#include "taskivar/facts_annex.h"
+#include "taskivar/facts_ba.h"
+#include "taskivar/facts_emv1.h"
+#include "taskivar/facts_emv2.h"
+#include "taskivar/facts_members.h"
+#include "taskivar/facts_properties.h"
+#include "taskivar/facts_structure.h"
+#include "taskivar/facts_warnings.h"
+#include "taskivar/state.h"
+
+using namespace taskivar;
+
+static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner);
+static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const char* message);
+}
+
+%union {
+  const char* str;
+  int number;
+}
+
+/* Keywords: codes 258 to 402 in the order of keywords.def (checked by keywords_check.cc). */
+%token AADLBOOLEAN 258
+%token AADLINTEGER 259
+%token AADLREAL 260
+%token AADLSTRING 261
+%token ABS 262
+%token ABSTRACT 263
+%token ACCESS 264
+%token ACTIVATE 265
+%token ALL 266
+%token AND 267
+%token ANNEX 268
+%token ANY 269
+%token APPLIES 270
+%token BEHAVIOR 271
+%token BINDING 272
+%token BINDINGS 273
+%token BUS 274
+%token CALLS 275
+%token CLASSIFIER 276
+%token COMPLETE 277
+%token COMPONENT 278
+%token COMPOSITE 279
+%token COMPUTATION 280
+%token COMPUTE 281
+%token CONNECTION 282
+%token CONNECTIONS 283
+%token CONSTANT 284
+%token COUNT 285
+%token DATA 286
+%token DEACTIVATE 287
+%token DELTA 288
+%token DETECTIONS 289
+%token DERIVED 290
+%token DEVICE 291
+%token DISPATCH 292
+%token DO 293
+%token ELSE 294
+%token ELSIF 295
+%token END 296
+%token ENUMERATION 297
+%token ERROR 298
+%token EVENT 299
+%token EVENTS 300
+%token EXTENDS 301
+%token FALSE 302
+%token FEATURE 303
+%token FEATURES 304
+%token FINAL 305
+%token FIXED 306
+%token FLOW 307
+%token FLOWS 308
+%token FOR 309
+%token FORALL 310
+%token FRESH 311
+%token FROZEN 312
+%token GROUP 313
+%token IF 314
+%token IMPLEMENTATION 315
+%token IN 316
+%token INACTIVE 317
+%token INHERIT 318
+%token INITIAL 319
+%token INTERNAL 320
+%token INVERSE 321
+%token IS 322
+%token LIST 323
+%token LOWER_BOUND 324
+%token MAPPING 325
+%token MAPPINGS 326
+%token MASK 327
+%token MEMORY 328
+%token MOD 329
+%token MODE 330
+%token MODEL 331
+%token MODES 332
+%token NOERROR 333
+%token NONE 334
+%token NONSTANDARD 335
+%token NOT 336
+%token OF 337
+%token ON 338
+%token OR 339
+%token ORLESS 340
+%token ORMORE 341
+%token OTHERS 342
+%token OTHERWISE 343
+%token OUT 344
+%token PACKAGE 345
+%token PARAMETER 346
+%token PATH 347
+%token PATHS 348
+%token POINT 349
+%token POISSON 350
+%token PORT 351
+%token PRIVATE 352
+%token PROCESS 353
+%token PROCESSOR 354
+%token PROPAGATION 355
+%token PROPAGATIONS 356
+%token PROPERTIES 357
+%token PROPERTY 358
+%token PROTOTYPE 359
+%token PROTOTYPES 360
+%token PROVIDES 361
+%token PUBLIC 362
+%token RANGE 363
+%token RECORD 364
+%token RECOVER 365
+%token REFERENCE 366
+%token REFINED 367
+%token REM 368
+%token RENAMES 369
+%token REPAIR 370
+%token REQUIRES 371
+%token SAME 372
+%token SELF 373
+%token SET 374
+%token SINK 375
+%token SOURCE 376
+%token STATE 377
+%token STATES 378
+%token STOP 379
+%token SUBCOMPONENTS 380
+%token SUBPROGRAM 381
+%token SYSTEM 382
+%token THEN 383
+%token THREAD 384
+%token TIMEOUT 385
+%token TO 386
+%token TRANSFORMATIONS 387
+%token TRANSITIONS 388
+%token TRUE 389
+%token TYPE 390
+%token TYPES 391
+%token UNITS 392
+%token UNTIL 393
+%token UPDATED 394
+%token UPPER_BOUND 395
+%token USE 396
+%token VARIABLES 397
+%token VIRTUAL 398
+%token WHEN 399
+%token WHILE 400
+%token WITH 401
+%token XOR 402
+
+/* Multi-word keywords; their value is their text. */
+%token <str> REFINES_TYPE 403 SERVER_SUBPROGRAM 404 IN_MODES 405 IN_BINDING 406
+%token <str> ERROR_TYPES 407 ERROR_PROPAGATIONS 408 TYPE_MAPPINGS 409 TYPE_TRANSFORMATIONS 410
+%token <str> USE_TRANSFORMATIONS 411 USE_TYPES 412 USE_TYPE_EQUIVALENCE 413 USE_MAPPINGS 414
+%token <str> USE_BEHAVIOR 415
+
+/* Identifiers and literals (a string with its quotes, each single quote in it doubled). */
+%token <str> IDENT 416 "identifier"
+%token <str> INTEGER_LITERAL 417 "integer"
+%token <str> REAL_LITERAL 418 "real"
+%token <str> STRING_LITERAL 419 "string"
+/* White space of Vesk and other annex text, and the brackets of a Vesk comment. */
+%token <str> ANNEX_SPACE 420
+
+%token COLONCOLON 421 "::"
+%token ASSOCIATE 422 "=>"
+%token APPEND 423 "+=>"
+%token ARROW 424 "->"
+%token DELAYED_ARROW 425 "->>"
+%token BIDIRECTIONAL_ARROW 426 "<->"
+%token DOTDOT 427 ".."
+%token TRANSITION_OPEN 428 "-["
+%token TRANSITION_CLOSE 429 "]->"
+%token BRACE_STARSTAR 430 "}**"
+%token ANNEX_OPEN 431 "{**"
+
+/* Annex selectors: the word annex, the name and the blanks around it, as written. */
+%token <str> OTHER_ANNEX 432 ERROR_MODEL_ANNEX 433 BEHAVIOR_ANNEX 434 EMV2_ANNEX 435
+%token <str> VESK_ANNEX 436
+
+%token ANNEX_CLOSE 437 "**}"
+%token ASSIGN 438 ":="
+%token GREATER_EQUAL 439 ">="
+%token LESS_EQUAL 440 "<="
+%token NOT_EQUAL 441 "!="
+%token QUOTE 442 "'"
+%token DEQUEUE 443 ">>"
+%token POWER 444 "**"
+%token LOCK 445 "!<"
+%token UNLOCK 446 "!>"
+%token LOCK_ALL 447 "*!<"
+%token UNLOCK_ALL 448 "*!>"
+
+%type <str> category type_extension_name implementation_extension
+%type <str> annex_selector plain_selector subclause_content library_content kept_annex
+
+/* No conflict. */
+%expect 0
+
+%start specification
+
+%%
+
+/* ======================================================================== AADL structure */
+
+/* { package | property set | classifier | annex library | . } */
+specification:
+    top_declaration
+  | specification top_declaration
+  ;
+
+top_declaration:
+    package
+  | property_set
+  | classifier
+      { facts::isWarning(*em, Warning::OutsidePackage, "", st->line); }
+  | annex_library
+      { facts::isWarning(*em, Warning::OutsidePackage, "", st->line); }
+    /* a full stop ends the parse: nothing after it is read */
+  | '.'
+      { YYACCEPT; }
+  ;
+
+/* package <name> <sections> [properties ...] end <name> ; */
+package:
+    package_head package_sections opt_properties_section END qualified_name ';'
+      { facts::isPackageEnd(*em, st->slot(Slot::Package), st->text.text(), st->line);
+        facts::isPackageComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->takeComment(), st->line);
+        st->leavePackage(); }
+  ;
+
+/* package <name> */
+package_head:
+    PACKAGE qualified_name
+      { st->takeSlot(Slot::Package); st->resetCounters('X'); }
+  ;
+
+/* public ... [private ...] | private ... | a section without keyword */
+package_sections:
+    public_section
+  | public_section private_section
+  | private_section
+  | default_section
+      { facts::isWarning(*em, Warning::MissingSectionKeyword, st->slot(Slot::Package), st->line); }
+  ;
+
+public_section:
+    PUBLIC { st->setSlot(Slot::Section, "PUBLIC"); } section_start section_body
+  ;
+
+private_section:
+    PRIVATE { st->setSlot(Slot::Section, "PRIVATE"); } section_start section_body
+  ;
+
+/* a first section without keyword is public */
+default_section:
+    { st->setSlot(Slot::Section, "PUBLIC"); } section_start section_body
+  ;
+
+section_start:
+    %empty
+      { facts::isPackage(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->line);
+        facts::isPackageComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->takeComment(), st->line); }
+  ;
+
+/* { with | renames } { classifier | annex library } */
+section_body:
+    imports declarations
+  ;
+
+imports:
+    %empty
+  | imports with_clause
+  | imports renames_clause
+  ;
+
+declarations:
+    %empty
+  | declarations classifier
+  | declarations annex_library
+  ;
+
+/* with <name> { , <name> } ; */
+with_clause:
+    WITH imported_names ';'
+      { st->endDeclaration(); }
+  ;
+
+imported_names:
+    imported_name
+  | imported_names ',' imported_name
+  ;
+
+imported_name:
+    qualified_name
+      { facts::isImportDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->text.text(), st->line);
+        st->text.reset(); }
+  ;
+
+renames_clause:
+    /* <alias> renames package <name> ; */
+    IDENT RENAMES PACKAGE qualified_name ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, "PACKAGE", st->text.text(), st->line);
+        st->endDeclaration(); }
+    /* renames <category> <name> ; */
+  | RENAMES category qualified_name ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), "NIL", $2, st->text.text(), st->line);
+        st->endDeclaration(); }
+    /* renames feature group <name> ; */
+  | RENAMES FEATURE GROUP qualified_name ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), "NIL", "FEATURE GROUP", st->text.text(), st->line);
+        st->endDeclaration(); }
+    /* <alias> renames <category> <name> ; */
+  | IDENT RENAMES category qualified_name ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, $3, st->text.text(), st->line);
+        st->endDeclaration(); }
+    /* <alias> renames feature group <name> ; */
+  | IDENT RENAMES FEATURE GROUP qualified_name ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, "FEATURE GROUP", st->text.text(), st->line);
+        st->endDeclaration(); }
+    /* renames <name>::all ; */
+  | RENAMES qualified_name "::" ALL ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), "ALL", "NIL", st->text.text(), st->line);
+        st->endDeclaration(); }
+    /* <alias> renames <name> ; */
+  | IDENT RENAMES qualified_name ';'
+      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, "NIL", st->text.text(), st->line);
+        facts::isWarning(*em, Warning::MissingAliasCategory, st->slot(Slot::Package), st->line);
+        st->endDeclaration(); }
+  ;
+
+/* <identifier> { :: <identifier> }, built in the main accumulator */
+qualified_name:
+    IDENT
+      { st->text.append($1); }
+  | qualified_name "::" IDENT
+      { st->text.append("::", $3); }
+  ;
+
+category:
+    ABSTRACT                { $$ = "ABSTRACT"; }
+  | DATA                    { $$ = "DATA"; }
+  | SUBPROGRAM              { $$ = "SUBPROGRAM"; }
+  | SUBPROGRAM GROUP        { $$ = "SUBPROGRAM GROUP"; }
+  | THREAD                  { $$ = "THREAD"; }
+  | THREAD GROUP            { $$ = "THREAD GROUP"; }
+  | PROCESS                 { $$ = "PROCESS"; }
+  | MEMORY                  { $$ = "MEMORY"; }
+  | PROCESSOR               { $$ = "PROCESSOR"; }
+  | BUS                     { $$ = "BUS"; }
+  | DEVICE                  { $$ = "DEVICE"; }
+  | VIRTUAL PROCESSOR       { $$ = "VIRTUAL PROCESSOR"; }
+  | VIRTUAL BUS             { $$ = "VIRTUAL BUS"; }
+  | SYSTEM                  { $$ = "SYSTEM"; }
+  ;
+
+classifier:
+    component_type
+  | component_implementation
+  | feature_group_type
+  | port_group_type
+  ;
+
+/* <category> <name> [extends <name>] ... end <name> ; */
+component_type:
+    component_type_head opt_prototype_bindings opt_prototypes opt_features opt_type_flows
+    opt_type_modes opt_properties_section annex_subclauses END IDENT ';'
+      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $10, st->line);
+        st->leaveClassifier(); }
+  ;
+
+component_type_head:
+    category IDENT opt_type_extension
+      { st->enterClassifier($2, "NIL");
+        facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $2, $1, st->textOrNil(), st->line - 1);
+        facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $2, st->takeComment(), st->line);
+        st->classifierStarted(true); }
+  ;
+
+/* [extends <name>], in the main accumulator */
+opt_type_extension:
+    %empty
+  | EXTENDS qualified_name
+  ;
+
+/* <category> implementation <type>.<name> [extends <type>.<name>] ... end <type>.<name> ; */
+component_implementation:
+    component_implementation_head opt_prototype_bindings opt_prototypes opt_refines_type
+    opt_subcomponents opt_internal_features opt_processor_features opt_calls opt_connections
+    opt_implementation_flows opt_implementation_modes opt_properties_section annex_subclauses
+    END IDENT '.' IDENT ';'
+      { facts::isComponentImplementationEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), st->slot(Slot::Implementation), $15, $17, st->line);
+        st->leaveClassifier(); }
+  ;
+
+component_implementation_head:
+    category IMPLEMENTATION IDENT '.' IDENT implementation_extension
+      { st->enterClassifier($3, $5);
+        facts::isComponentImplementation(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, $5, $1, st->textOrNil(), $6, st->line - 1);
+        facts::isCompImpComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, $5, st->takeComment(), st->line);
+        st->classifierStarted(true); }
+  ;
+
+/* [extends <type>.<name>]: the type in the main accumulator, the name as value */
+implementation_extension:
+    %empty
+      { $$ = "NIL"; }
+  | EXTENDS qualified_name '.' IDENT
+      { $$ = $4; }
+  ;
+
+/* feature group <name> [extends <name>] ... [inverse of <name>] ... end <name> ; */
+feature_group_type:
+    feature_group_head opt_prototype_bindings opt_prototypes opt_features opt_inverse_of
+    opt_properties_section annex_subclauses END IDENT ';'
+      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $9, st->line);
+        st->leaveClassifier(); }
+  ;
+
+feature_group_head:
+    FEATURE GROUP type_extension_name
+      { facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, "FEATURE GROUP", st->textOrNil(), st->line - 1);
+        facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, st->takeComment(), st->line);
+        st->classifierStarted(false); }
+  ;
+
+/* port group <name> [extends <name>] ( features ... [inverse of <name>] | inverse of <name> )
+   ... end <name> ; (AADL version 1) */
+port_group_type:
+    port_group_head port_group_features opt_properties_section annex_subclauses END IDENT ';'
+      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $6, st->line);
+        st->leaveClassifier(); }
+  ;
+
+port_group_head:
+    PORT GROUP type_extension_name
+      { facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, "PORT GROUP", st->textOrNil(), st->line - 1);
+        facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, st->takeComment(), st->line);
+        st->classifierStarted(false); facts::isWarning(*em, Warning::PortGroupType, $3, st->line); }
+  ;
+
+/* <name> [extends <name>] of a feature group or port group type: its type slot */
+type_extension_name:
+    IDENT opt_type_extension
+      { st->enterClassifier($1, "NIL"); $$ = $1; }
+  ;
+
+port_group_features:
+    FEATURES port_group_feature_list opt_inverse_of
+  | inverse_of
+  ;
+
+opt_inverse_of:
+    %empty
+  | inverse_of
+  ;
+
+/* inverse of <name> */
+inverse_of:
+    INVERSE OF qualified_name
+      { facts::isInverseOf(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->text.text(), st->line);
+        st->text.reset(); }
+  ;
+
+/* property set <name> is { with } { declaration } { annex subclause } end <name> ; */
+property_set:
+    property_set_head property_set_imports property_set_declarations annex_subclauses END IDENT ';'
+      { facts::isPropertySetEnd(*em, st->slot(Slot::Package), $6, st->line);
+        st->leavePropertySet(); }
+  ;
+
+property_set_head:
+    PROPERTY SET IDENT IS
+      { st->setSlot(Slot::Package, $3);
+        facts::isPropertySet(*em, $3, st->line);
+        facts::isPropertySetComment(*em, $3, st->takeComment(), st->line); }
+  ;
+
+property_set_imports:
+    %empty
+  | property_set_imports with_clause
+  ;
+
+/* ======================================================================== Members */
+
+/* Each section keyword may be followed by none ; instead of members. */
+
+opt_prototype_bindings:
+    %empty
+  ;
+
+opt_prototypes:
+    %empty
+  | PROTOTYPES NONE ';'
+  ;
+
+opt_features:
+    %empty
+  | FEATURES NONE ';'
+  ;
+
+/* the features of a port group type, possibly none at all */
+port_group_feature_list:
+    %empty
+  | NONE ';'
+  ;
+
+opt_type_flows:
+    %empty
+  | FLOWS NONE ';'
+  ;
+
+opt_type_modes:
+    %empty
+  | MODES NONE ';'
+  | REQUIRES MODES NONE ';'
+  ;
+
+opt_refines_type:
+    %empty
+  | REFINES_TYPE NONE ';'
+  ;
+
+opt_subcomponents:
+    %empty
+  | SUBCOMPONENTS NONE ';'
+  ;
+
+opt_internal_features:
+    %empty
+  | INTERNAL FEATURES NONE ';'
+  ;
+
+opt_processor_features:
+    %empty
+  | PROCESSOR FEATURES NONE ';'
+  ;
+
+opt_calls:
+    %empty
+  | CALLS NONE ';'
+  ;
+
+opt_connections:
+    %empty
+  | CONNECTIONS NONE ';'
+  ;
+
+opt_implementation_flows:
+    %empty
+  | FLOWS NONE ';'
+  ;
+
+opt_implementation_modes:
+    %empty
+  | MODES NONE ';'
+  ;
+
+/* in modes ( <mode> { , <mode> } ) */
+in_modes_simple:
+    IN_MODES '(' simple_modes ')'
+  ;
+
+simple_modes:
+    simple_mode
+  | simple_modes ',' simple_mode
+  ;
+
+simple_mode:
+    IDENT
+      { facts::isInMode(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::Element),
+                        st->slot(Slot::Property), st->slot(Slot::Classifier), $1, st->line); }
+  ;
+
+/* ======================================================================== Properties */
+
+/* properties ( none ; | associations ) */
+opt_properties_section:
+    %empty
+  | PROPERTIES properties_body
+  ;
+
+properties_body:
+    NONE ';'
+  ;
+
+/* the property types, definitions and constants of a property set */
+property_set_declarations:
+    %empty
+  ;
+
+/* ======================================================================== Annex frames */
+
+annex_subclauses:
+    %empty
+  | annex_subclauses annex_subclause
+  ;
+
+/* annex <name> ( {** <content> **} | none ) [in modes (...)] ; */
+annex_subclause:
+    annex_subclause_frame opt_annex_in_modes ';'
+      { st->leaveAnnex(); }
+  ;
+
+annex_subclause_frame:
+    subclause_content
+      { st->setSlot(Slot::Kind, $1);
+        facts::isAnnex(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), $1, RawAtom{st->annexText}, st->line);
+        facts::isAnnexComment(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+  | annex_selector NONE
+      { st->openEmptyAnnex($1);
+        facts::isAnnex(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), $1, RawAtom{"NIL"}, st->line);
+        facts::isAnnexComment(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+  ;
+
+opt_annex_in_modes:
+    %empty
+  | in_modes_simple
+  ;
+
+subclause_content:
+    kept_annex
+  | BEHAVIOR_ANNEX annex_open behavior_annex ANNEX_CLOSE
+      { $$ = facts::kBehaviorAnnexName.data(); st->dropAnnexText(); }
+  | ERROR_MODEL_ANNEX annex_open error_model_subclause ANNEX_CLOSE
+      { $$ = facts::kErrorModel1Name.data(); st->dropAnnexText(); }
+  | EMV2_ANNEX annex_open emv2_subclause ANNEX_CLOSE
+      { $$ = facts::kErrorModel2Name.data(); st->dropAnnexText(); }
+  ;
+
+/* annex <name> ( {** <content> **} | none ) ; among the declarations of a package */
+annex_library:
+    library_content ';'
+      { st->setSlot(Slot::Kind, $1);
+        facts::isAnnex(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), $1, RawAtom{st->annexText}, st->line);
+        facts::isAnnexComment(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), st->takeComment(), st->line); st->leaveAnnex(); }
+  | library_none ';'
+      { st->leaveAnnex(); }
+  ;
+
+library_content:
+    kept_annex
+  | BEHAVIOR_ANNEX annex_open
+      { facts::isWarning(*em, Warning::PackageBehaviorAnnex, st->slot(Slot::Package), st->line); }
+    behavior_annex ANNEX_CLOSE
+      { $$ = facts::kBehaviorAnnexName.data(); st->dropAnnexText(); }
+  | ERROR_MODEL_ANNEX annex_open error_model_library ANNEX_CLOSE
+      { $$ = facts::kErrorModel1Name.data(); st->dropAnnexText(); }
+  | EMV2_ANNEX annex_open emv2_library ANNEX_CLOSE
+      { $$ = facts::kErrorModel2Name.data(); st->dropAnnexText(); }
+  ;
+
+library_none:
+    plain_selector NONE
+      { st->openEmptyAnnex($1);
+        facts::isAnnex(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), $1, RawAtom{"NIL"}, st->line);
+        facts::isAnnexComment(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+  | BEHAVIOR_ANNEX NONE
+      { st->openEmptyAnnex(facts::kBehaviorAnnexName);
+        facts::isAnnex(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), facts::kBehaviorAnnexName, RawAtom{"NIL"}, st->line);
+        facts::isWarning(*em, Warning::PackageBehaviorAnnex, st->slot(Slot::Package), st->line);
+        facts::isAnnexComment(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+  ;
+
+/* the annex name argument of each selector */
+annex_selector:
+    plain_selector
+  | BEHAVIOR_ANNEX          { $$ = facts::kBehaviorAnnexName.data(); }
+  ;
+
+plain_selector:
+    OTHER_ANNEX             { $$ = $1; }
+  | VESK_ANNEX              { $$ = facts::kVeskName.data(); }
+  | ERROR_MODEL_ANNEX       { $$ = facts::kErrorModel1Name.data(); }
+  | EMV2_ANNEX              { $$ = facts::kErrorModel2Name.data(); }
+  ;
+
+/* {** <text> **} of a Vesk or other annex: its text is kept as written */
+kept_annex:
+    OTHER_ANNEX annex_open kept_text ANNEX_CLOSE
+      { $$ = $1; st->keepAnnexText(Spill::Folded); }
+  | VESK_ANNEX annex_open kept_text ANNEX_CLOSE
+      { $$ = facts::kVeskName.data(); st->keepAnnexText(Spill::Verbatim); }
+  ;
+
+/* "{**": the annex's identifier */
+annex_open:
+    ANNEX_OPEN
+      { st->openAnnex(); }
+  ;
+
+/* The scanner keeps the text; the grammar only checks which tokens may stand in it. */
+kept_text:
+    %empty
+  | kept_text kept_token
+  ;
+
+kept_token:
+    IDENT | INTEGER_LITERAL | REAL_LITERAL | STRING_LITERAL | ANNEX_SPACE | QUOTE
+  | '^' | '%' | '"' | '$' | '\\' | '`' | '~' | '_' | '@' | '.' | '<' | '(' | '|' | '+' | '&'
+  | '*' | ')' | ';' | '-' | '/' | ',' | '>' | ':' | '=' | '#' | '{' | '}' | '[' | ']' | '!' | '?'
+  | "::" | "=>" | "+=>" | "->" | "->>" | "<->" | ".." | "-[" | "]->" | "}**"
+  | ":=" | ">=" | "<=" | "!=" | ">>" | "**" | "!<" | "!>"
+  ;
+
+/* ======================================================================== Behavior Annex */
+
+/* the body of a Behavior Annex subclause or library */
+behavior_annex:
+    %empty
+  ;
+
+/* ======================================================================== Error Model version 1 */
+
+error_model_subclause:
+    %empty
+  ;
+
+error_model_library:
+    %empty
+  ;
+
+/* ======================================================================== Error Model version 2 */
+
+emv2_subclause:
+    %empty
+  ;
+
+emv2_library:
+    %empty
+  ;
+
+%%
+
+static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner) {
+  const int code = taskivar::scanToken(value, scanner);
+  st->tokenScanned(code, &value->str);
+  return code;
+}
+
+static void tkv_error(ConverterState* st, FactEmitter*, void*, const char* message) {
+  st->syntaxError(message);
+}

@@ -1,0 +1,72 @@
+// The fixtures of tests/data/taskivar: each ok/<case>.aadl converts with status 0 to the text
+// facts of <case>.expected; each err/<case>.aadl stops with status 255, the facts written
+// before the error in <case>.expected and the messages in <case>.stderr. Every run's text
+// facts load into SWI-Prolog, and those of -t -b agree with its byte code.
+// UPDATE_GOLDEN=1 rewrites the expected files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "taskivar_test_support.h"
+
+namespace taskivar::testing {
+namespace {
+
+std::vector<fs::path> cases(const std::string& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(kTestData / folder)) {
+    if (entry.path().extension() == ".aadl") found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void compareOrUpdate(const fs::path& expectedFile, const std::string& actual) {
+  if (std::getenv("UPDATE_GOLDEN") != nullptr) {
+    writeFile(expectedFile, actual);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
+  EXPECT_EQ(actual, readFile(expectedFile)) << expectedFile;
+}
+
+void runCases(const std::string& folder, int status) {
+  const fs::path root = test_support::freshTestDirectory();
+  const std::vector<fs::path> fixtures = cases(folder);
+  ASSERT_FALSE(fixtures.empty());
+  for (const fs::path& fixture : fixtures) {
+    SCOPED_TRACE(fixture.filename().string());
+    const std::string name = fixture.stem().string();
+    const fs::path textDir = root / (name + ".t");
+    const fs::path bothDir = root / (name + ".tb");
+    fs::create_directories(textDir);
+    fs::create_directories(bothDir);
+
+    const auto text = runTaskivar(textDir, {"-t", fixture.string()});
+    EXPECT_EQ(text.status, status);
+    compareOrUpdate(fs::path(fixture).replace_extension(".expected"), text.out);
+    const fs::path stderrFile = fs::path(fixture).replace_extension(".stderr");
+    if (status == 0) {
+      EXPECT_EQ(text.err, "");
+    } else {
+      compareOrUpdate(stderrFile, text.err);
+    }
+
+    const auto both = runTaskivar(bothDir, {"-t", "-b", fixture.string()});
+    EXPECT_EQ(both.out, text.out);
+    EXPECT_EQ(both.err, text.err);
+    EXPECT_EQ(both.status, status);
+    // A parse that stops at a syntax error writes no byte code.
+    const bool stopped = text.err.find("  syntax error") != std::string::npos;
+    EXPECT_EQ(fs::exists(bothDir / "Predicates.sbp"), !stopped);
+    expectOutputsAgree(bothDir, both.out);
+  }
+}
+
+TEST(Golden, CorrectModels) { runCases("ok", 0); }
+
+TEST(Golden, ModelsWithErrors) { runCases("err", 255); }
+
+}  // namespace
+}  // namespace taskivar::testing

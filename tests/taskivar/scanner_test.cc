@@ -1,0 +1,205 @@
+// The AADL scanner alone: token codes and values in each start state, line counting,
+// comments, kept annex text and illegal characters.
+#include "taskivar/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "factout/emitter.h"
+#include "grammar.hh"
+#include "taskivar/fact_emitter.h"
+#include "taskivar/state.h"
+
+namespace taskivar {
+namespace {
+
+bool hasValue(int code) {
+  return (code >= TK_REFINES_TYPE && code <= TK_ANNEX_SPACE) ||
+         (code >= TK_OTHER_ANNEX && code <= TK_VESK_ANNEX);
+}
+
+// Everything one scan of a text produced.
+struct Scan {
+  std::string tokens;  // codes separated by blanks, "code:value" for tokens with a value
+  int line = 0;
+  std::string err;
+  Comment comments;
+  std::string kept;
+};
+
+Scan scan(std::string text) {
+  std::ostringstream out, err;
+  factout::Emitter output(out);
+  FactEmitter facts(output, "taskivar", err);
+  ConverterState state(facts, err);
+  state.beginParse();
+  std::FILE* input = fmemopen(text.data(), text.size(), "r");
+  Scan result;
+  {
+    Scanner scanner(state, input);
+    TKV_STYPE value;
+    for (int code; (code = scanToken(&value, scanner.handle())) != 0;) {
+      if (!result.tokens.empty()) result.tokens += ' ';
+      result.tokens += std::to_string(code);
+      if (hasValue(code)) result.tokens += std::string(":") + value.str;
+    }
+  }
+  std::fclose(input);
+  result.line = state.line;
+  result.err = err.str();
+  result.comments = state.takeComment();
+  result.kept = state.keptText;
+  return result;
+}
+
+struct Case {
+  const char* input;
+  const char* tokens;
+};
+
+void expectTokens(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(scan(c.input).tokens, c.tokens) << c.input;
+  }
+}
+
+TEST(Scanner, KeywordsIgnoreLetterCaseAndDependOnTheState) {
+  expectTokens({
+      {"PACKAGE Package package", "345 345 345"},
+      {"types dispatch", "416:types 416:dispatch"},
+      {"annex Emv2 {** types", "435:annex Emv2  431 391"},
+      {"annex behavior_specification {** dispatch Dispatch", "434:annex behavior_specification  431 292 292"},
+      {"annex error_model {** mask", "433:annex error_model  431 327"},
+      // end is a keyword of every table, with one code
+      {"end", "296"},
+      {"annex behavior_specification {** end", "434:annex behavior_specification  431 296"},
+      {"annex error_model {** end", "433:annex error_model  431 296"},
+      {"annex emv2 {** end", "435:annex emv2  431 296"},
+      // none: through the AADL table, or by the annex rules that end the annex
+      {"none", "334"},
+      {"annex emv2 {** none x", "435:annex emv2  431 334 416:x"},
+      {"annex vesk {** none x", "436:annex vesk  431 420:  334 416:x"},
+      {"annex behavior_specification {** nonex", "434:annex behavior_specification  431 416:nonex"},
+  });
+}
+
+TEST(Scanner, AnnexSelectorsAndAnnexBrackets) {
+  expectTokens({
+      {"annexes", "432:annexes"},
+      {"annex_x", "416:annex_x"},
+      {"annex", "268"},
+      {"annex foo\n  {** x **}", "432:annex foo\n   431 420:  416:x 420:  437"},
+      {"annex Vesk{****}", "436:annex Vesk 431 437"},
+      // without a selector "{**" is a brace and "**"
+      {"{** **}", "123 444 444 125"},
+      // after "**}" the AADL rules hold again
+      {"annex foo {** **} types", "432:annex foo  431 420:  437 416:types"},
+      // a comment between the selector and "{**" is an AADL comment
+      {"annex vesk -- c\n {** --", "436:annex vesk  431 420:  45 45"},
+  });
+}
+
+TEST(Scanner, MultiWordKeywords) {
+  expectTokens({
+      {"refines\ntype", "403:refines\ntype"},
+      {"refinestype", "403:refinestype"},
+      {"in modes_x", "405:in modes 95 416:x"},
+      {"inmodes", "405:inmodes"},
+      {"IN   BINDING", "406:IN   BINDING"},
+      {"use type equivalence", "413:use type equivalence"},
+      {"server subprogram error types use behavior", "404:server subprogram 407:error types 415:use behavior"},
+      // also inside kept annex text
+      {"annex vesk {** in modes", "436:annex vesk  431 420:  405:in modes"},
+  });
+  EXPECT_EQ(scan("refines\ntype").line, 2);
+}
+
+TEST(Scanner, Literals) {
+  expectTokens({
+      {"16#FF# 1_000 1E5 1e+5", "417:16#FF# 417:1_000 417:1E5 417:1e+5"},
+      {"1.0E+3 1.5 1E-5", "418:1.0E+3 418:1.5 418:1E-5"},
+      {"1__0", "417:1 95 95 417:0"},
+      {"1.", "417:1 46"},
+      {"1..10", "417:1 427 417:10"},
+      {"\"a \"\"b\"\" c\"", "419:\"a \"\"b\"\" c\""},
+      // the single quotes of a string are doubled in its value
+      {"\"it's\"", "419:\"it''s\""},
+      // an unterminated string is a double quote and the tokens after it
+      {"\"open x", "34 416:open 416:x"},
+  });
+  const Scan twoLines = scan("\"a\nb\"");
+  EXPECT_EQ(twoLines.tokens, "419:\"a\nb\"");
+  EXPECT_EQ(twoLines.line, 2);
+}
+
+TEST(Scanner, OperatorsAndSingleCharacters) {
+  expectTokens({
+      {":: => +=> -> ->> <-> .. -[ ]-> }**", "421 422 423 424 425 426 427 428 429 430"},
+      {":= >= <= != ' >> ** !< !> *!< *!>", "438 439 440 441 442 443 444 445 446 447 448"},
+      {"^%$\\`~_@.<(|+&*);-/,>: =#{}[]!?", "94 37 36 92 96 126 95 64 46 60 40 124 43 38 42 41 59 45 47 44 62 58 61 35 123 125 91 93 33 63"},
+  });
+}
+
+TEST(Scanner, VeskTextAndComments) {
+  expectTokens({
+      {"annex vesk {** /* a */", "436:annex vesk  431 420:  420:/* 420:  416:a 420:  420:*/"},
+      // a run of stars closes the comment; "**}" and none stay inside it
+      {"annex vesk {**/* **} none **/ b", "436:annex vesk  431 420:/* 420:  444 125 420:  416:none 420:  420:**/ 420:  416:b"},
+      // no keyword lookup in kept text
+      {"annex foo {** package end", "432:annex foo  431 420:  416:package 420:  416:end"},
+  });
+  const Scan kept = scan("annex foo {** a 'b' \"c\" -- \" **} x");
+  EXPECT_EQ(kept.kept, " a 'b' \"c\" -- \" ");
+  EXPECT_EQ(kept.tokens, "432:annex foo  431 420:  416:a 420:  442 416:b 442 420:  419:\"c\" 420:  45 45 420:  34 420:  437 416:x");
+}
+
+TEST(Scanner, CommentsGoToTheCollectorUpToTheirLineFeed) {
+  const Scan scanned = scan("a --   Hello it's\n-- more\nb --no line feed");
+  EXPECT_EQ(scanned.tokens, "416:a 416:b 45 45 416:no 416:line 416:feed");
+  EXPECT_EQ(scanned.comments, "Hello it''s\n more");
+  EXPECT_EQ(scanned.line, 3);
+  EXPECT_EQ(scan("annex behavior_specification {** -- c\n").comments, "c");
+}
+
+TEST(Scanner, IllegalCharactersAreReportedAndSkipped) {
+  const Scan scanned = scan("a\n\xe9 b\vc");
+  EXPECT_EQ(scanned.tokens, "416:a 416:b 416:c");
+  EXPECT_EQ(scanned.err, "  Illegal character:\xe9: on line 2\n  Illegal character:\v: on line 2\n");
+  const Scan inAnnex = scan("annex vesk {** \x01");
+  EXPECT_EQ(inAnnex.err, "  Illegal character:\x01: on line 1\n");
+  EXPECT_EQ(inAnnex.kept, " ");
+}
+
+TEST(Scanner, TokensWithoutValueCarryTheLastValue) {
+  std::string text = "x package ;";
+  std::ostringstream out, err;
+  factout::Emitter output(out);
+  FactEmitter facts(output, "taskivar", err);
+  ConverterState state(facts, err);
+  state.beginParse();
+  std::FILE* input = fmemopen(text.data(), text.size(), "r");
+  {
+    Scanner scanner(state, input);
+    TKV_STYPE value;
+    EXPECT_EQ(scanToken(&value, scanner.handle()), TK_IDENT);
+    EXPECT_STREQ(value.str, "x");
+    EXPECT_EQ(scanToken(&value, scanner.handle()), TK_PACKAGE);
+    EXPECT_STREQ(value.str, "x");
+    EXPECT_EQ(scanToken(&value, scanner.handle()), ';');
+    EXPECT_STREQ(value.str, "x");
+    EXPECT_EQ(scanToken(&value, scanner.handle()), 0);
+  }
+  std::fclose(input);
+}
+
+TEST(Scanner, ALongTokenAcrossManyBuffersIsOneToken) {
+  const std::string body(1 << 20, 'x');
+  const Scan scanned = scan("annex vesk {** " + body + " **}");
+  EXPECT_EQ(scanned.kept, " " + body + " ");
+}
+
+}  // namespace
+}  // namespace taskivar
