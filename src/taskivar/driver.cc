@@ -1,7 +1,6 @@
 // The driver of taskivar: the shared converter run with taskivar's parse of one input.
 #include "taskivar/driver.h"
 
-#include "factout/converter_driver.h"
 #include "grammar.hh"
 #include "taskivar/facts_structure.h"
 #include "taskivar/scanner.h"
@@ -10,27 +9,37 @@ int tkv_parse(taskivar::ConverterState* st, taskivar::FactEmitter* em, void* sca
 
 namespace taskivar {
 
-int parseInput(ConverterState& state, FactEmitter& facts, std::FILE* input, std::string_view name) {
-  state.beginParse();
-  facts.beginParse(name);
-  facts::isVersion(facts);
-  Scanner scanner(state, input);
-  const bool accepted = tkv_parse(&state, &facts, scanner.handle()) == 0;
-  facts.endParse(accepted);
-  return state.syntaxErrors;
+Converter::Converter(std::string_view program, std::ostream& out, std::ostream& err)
+    : output_(out), facts_(output_, program, err), state_(facts_, err), run_{program, kUsage, output_, err} {}
+
+factout::ParseOutcome Converter::parse(std::FILE* input, std::string_view name) {
+  state_.beginParse();
+  facts_.beginParse(name);
+  facts::isVersion(facts_);
+  bool accepted = false;
+  {
+    Scanner scanner(state_, input);
+    accepted = tkv_parse(&state_, &facts_, scanner.handle()) == 0;
+  }
+  bool failed = facts_.takeFailure();
+  if (accepted) {
+    failed = !factout::finishParse(run_) || failed;
+  } else {
+    output_.newValues();  // the facts of a stopped parse go nowhere
+  }
+  return factout::ParseOutcome(state_.syntaxErrors, failed);
+}
+
+int Converter::run(std::span<const std::string_view> arguments, std::FILE* input) {
+  const factout::ParseInput parseOne = [this](const factout::ConverterInput& in) {
+    return parse(in.stream, in.name);
+  };
+  return factout::runConverter(arguments, run_, parseOne, input);
 }
 
 int run(std::span<const std::string_view> arguments, std::string_view program, std::ostream& out,
         std::ostream& err, std::FILE* input) {
-  factout::Emitter output(out);
-  FactEmitter facts(output, program, err);
-  ConverterState state(facts, err);
-  const factout::ParseInput parse = [&](const factout::ConverterInput& in) {
-    return parseInput(state, facts, in.stream, in.name);
-  };
-  const int status =
-      factout::runConverter(arguments, factout::ConverterRun{program, kUsage, output, err}, parse, input);
-  return status == factout::kRunSucceeded && facts.failed() ? factout::kRunFailed : status;
+  return Converter(program, out, err).run(arguments, input);
 }
 
 }  // namespace taskivar

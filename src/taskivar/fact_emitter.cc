@@ -40,17 +40,6 @@ void FactEmitter::beginParse(std::string_view inputName) {
   output_.newValues();
 }
 
-void FactEmitter::endParse(bool accepted) {
-  if (!accepted) {
-    output_.newValues();
-    return;
-  }
-  if (!output_.endParse()) {
-    factout::reportFailure(err_, program_, "Can't write Predicates.sbp");
-    failed_ = true;
-  }
-}
-
 std::string FactEmitter::spill(std::string_view text, Spill kind) {
   std::string number = std::to_string(spillCounter_++);
   if (number.size() < 2) number.insert(0, "0");

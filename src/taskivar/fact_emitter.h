@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "factout/emitter.h"
 #include "factout/value_list.h"
@@ -46,9 +47,6 @@ class FactEmitter {
   /// Starts the facts of one input: a fresh value list and the spill base name taken from
   /// the input's name (the part after its last "/" or "\\"; "taskivar" for standard input).
   void beginParse(std::string_view inputName);
-  /// Ends the facts of one input: an accepted parse writes "Predicates.sbp" in binary mode;
-  /// the values of a failed one are dropped.
-  void endParse(bool accepted);
 
   /// Writes `text` to the next spill file, "tmp_<base>_<nn>" in the current directory, and
   /// returns its name, which never exceeds 255 bytes (the base is cut to fit). A file that
@@ -57,8 +55,8 @@ class FactEmitter {
   /// `text` itself when shorter than the spill threshold, else the name of its spill file.
   std::string textOrSpill(std::string_view text, Spill kind = Spill::Folded);
 
-  /// True once a spill file or "Predicates.sbp" could not be written.
-  bool failed() const { return failed_; }
+  /// True when a spill file could not be written since the last call; clears the mark.
+  bool takeFailure() { return std::exchange(failed_, false); }
 
   /// Writes one fact of the given arguments (`std::string_view` and what converts to it,
   /// `RawAtom`, `int`): text mode prints name('a',1,...). and binary mode adds each value

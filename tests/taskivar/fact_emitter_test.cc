@@ -59,7 +59,7 @@ TEST(FactEmitter, AtomsOfTheThresholdOrLongerGoToSpillFiles) {
   EXPECT_EQ(readFile("tmp_model.aadl_00"), std::string(254, 'f') + "'");
   EXPECT_EQ(readFile("tmp_model.aadl_01"), raw);
   EXPECT_EQ(o.values("p", 3), (std::vector<std::string>{kept, "tmp_model.aadl_00", "tmp_model.aadl_01"}));
-  EXPECT_FALSE(o.facts.failed());
+  EXPECT_FALSE(o.facts.takeFailure());
 }
 
 TEST(FactEmitter, SpillNamesFitTheAtomLimitAndKeepTheirQuotesRaw) {
@@ -101,7 +101,8 @@ TEST(FactEmitter, ASpillThatCannotBeWrittenIsReportedAndTheFactKeepsTheName) {
   EXPECT_EQ(o.err.str(),
             "prog:  Can't write tmp_model.aadl_00\nprog:  Can't write tmp_model.aadl_01\n"
             "prog:  Can't write tmp_model.aadl_02\n");
-  EXPECT_TRUE(o.facts.failed());
+  EXPECT_TRUE(o.facts.takeFailure());
+  EXPECT_FALSE(o.facts.takeFailure());
   EXPECT_FALSE(fs::exists("elsewhere"));
 }
 
@@ -109,7 +110,6 @@ TEST(FactEmitter, WithoutOutputModeNothingIsWritten) {
   InScratchDirectory scratch;
   Output o(false, false);
   o.facts.emit("p", std::string(300, 'x'));
-  o.facts.endParse(true);
   EXPECT_EQ(o.out.str(), "");
   EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
