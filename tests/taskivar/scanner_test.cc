@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "factout/emitter.h"
 #include "grammar.hh"
-#include "taskivar/fact_emitter.h"
-#include "taskivar/state.h"
+#include "taskivar_test_support.h"
 
 namespace taskivar {
 namespace {
+
+using namespace taskivar::testing;
 
 bool hasValue(int code) {
   return (code >= TK_REFINES_TYPE && code <= TK_ANNEX_SPACE) ||
@@ -30,28 +30,30 @@ struct Scan {
   std::string kept;
 };
 
-Scan scan(std::string text) {
-  std::ostringstream out, err;
-  factout::Emitter output(out);
-  FactEmitter facts(output, "taskivar", err);
-  ConverterState state(facts, err);
-  state.beginParse();
+// Runs a scanner over `text` with the state of `o`, handing each token to `take`.
+template <class Take>
+void scanTokens(Outputs& o, std::string text, Take take) {
   std::FILE* input = fmemopen(text.data(), text.size(), "r");
-  Scan result;
   {
-    Scanner scanner(state, input);
+    Scanner scanner(o.state, input);
     TKV_STYPE value;
-    for (int code; (code = scanToken(&value, scanner.handle())) != 0;) {
-      if (!result.tokens.empty()) result.tokens += ' ';
-      result.tokens += std::to_string(code);
-      if (hasValue(code)) result.tokens += std::string(":") + value.str;
-    }
+    for (int code; (code = scanToken(&value, scanner.handle())) != 0;) take(code, value);
   }
   std::fclose(input);
-  result.line = state.line;
-  result.err = err.str();
-  result.comments = state.takeComment();
-  result.kept = state.keptText;
+}
+
+Scan scan(std::string text) {
+  Outputs o;
+  Scan result;
+  scanTokens(o, std::move(text), [&](int code, const TKV_STYPE& value) {
+    if (!result.tokens.empty()) result.tokens += ' ';
+    result.tokens += std::to_string(code);
+    if (hasValue(code)) result.tokens += std::string(":") + value.str;
+  });
+  result.line = o.state.line;
+  result.err = o.err.str();
+  result.comments = o.state.takeComment();
+  result.kept = o.state.keptText;
   return result;
 }
 
@@ -174,25 +176,10 @@ TEST(Scanner, IllegalCharactersAreReportedAndSkipped) {
 }
 
 TEST(Scanner, TokensWithoutValueCarryTheLastValue) {
-  std::string text = "x package ;";
-  std::ostringstream out, err;
-  factout::Emitter output(out);
-  FactEmitter facts(output, "taskivar", err);
-  ConverterState state(facts, err);
-  state.beginParse();
-  std::FILE* input = fmemopen(text.data(), text.size(), "r");
-  {
-    Scanner scanner(state, input);
-    TKV_STYPE value;
-    EXPECT_EQ(scanToken(&value, scanner.handle()), TK_IDENT);
-    EXPECT_STREQ(value.str, "x");
-    EXPECT_EQ(scanToken(&value, scanner.handle()), TK_PACKAGE);
-    EXPECT_STREQ(value.str, "x");
-    EXPECT_EQ(scanToken(&value, scanner.handle()), ';');
-    EXPECT_STREQ(value.str, "x");
-    EXPECT_EQ(scanToken(&value, scanner.handle()), 0);
-  }
-  std::fclose(input);
+  Outputs o;
+  std::vector<std::pair<int, std::string>> tokens;
+  scanTokens(o, "x package ;", [&](int code, const TKV_STYPE& value) { tokens.emplace_back(code, value.str); });
+  EXPECT_EQ(tokens, (std::vector<std::pair<int, std::string>>{{TK_IDENT, "x"}, {TK_PACKAGE, "x"}, {';', "x"}}));
 }
 
 TEST(Scanner, ALongTokenAcrossManyBuffersIsOneToken) {

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "factout/emitter.h"
 #include "taskivar_test_support.h"
 
 namespace taskivar {
@@ -14,20 +11,8 @@ namespace {
 
 using namespace taskivar::testing;
 
-struct Fixture {
-  std::ostringstream out, err;
-  factout::Emitter emitter{out};
-  FactEmitter facts{emitter, "prog", err};
-  ConverterState state{facts, err};
-  Fixture() {
-    emitter.setOutputModes(true, false);
-    facts.beginParse("model.aadl");
-    state.beginParse();
-  }
-};
-
 TEST(State, CountersNameUnnamedElements) {
-  Fixture f;
+  Outputs f;
   ConverterState& st = f.state;
   // At the start of a run every counter is 0.
   EXPECT_EQ(st.nextName('A'), "unnamed_A0");
@@ -51,7 +36,7 @@ TEST(State, CountersNameUnnamedElements) {
 }
 
 TEST(State, StacksAndRecordsKeepAHundredEntriesAndSayWhenTheyRefuse) {
-  Fixture f;
+  Outputs f;
   ConverterState& st = f.state;
   const std::string kNotice = "prog:  More than 100 entries on line 7: the rest are not written\n";
   st.line = 7;
@@ -88,7 +73,7 @@ TEST(State, NameStackJoins) {
 
 TEST(State, CommentTakesTrimAndSpill) {
   InScratchDirectory scratch;
-  Fixture f;
+  Outputs f;
   ConverterState& st = f.state;
   EXPECT_EQ(st.takeComment(), std::nullopt);
   st.appendComment("--   Hello it's\n");
@@ -102,7 +87,7 @@ TEST(State, CommentTakesTrimAndSpill) {
 
 TEST(State, TakingIntoASlotSpillsLongTexts) {
   InScratchDirectory scratch;
-  Fixture f;
+  Outputs f;
   ConverterState& st = f.state;
   EXPECT_EQ(st.slot(Slot::Classifier), "NIL");
   EXPECT_EQ(st.textOrNil(), "NIL");
@@ -117,7 +102,7 @@ TEST(State, TakingIntoASlotSpillsLongTexts) {
 }
 
 TEST(State, EachInputStartsClean) {
-  Fixture f;
+  Outputs f;
   ConverterState& st = f.state;
   st.line = 40;
   st.syntaxErrors = 2;
@@ -144,7 +129,7 @@ TEST(State, EachInputStartsClean) {
 }
 
 TEST(State, ReleasingTokenValuesKeepsTheLookAheadsValue) {
-  Fixture f;
+  Outputs f;
   ConverterState& st = f.state;
   const char* lookahead = st.setTokenValue("look");
   st.tokenScanned(416, &lookahead);
@@ -169,7 +154,7 @@ TEST(State, SyntaxErrorReportsDescribeTheLastTokenScanned) {
   for (const auto& [code, text] : cases) {
     EXPECT_EQ(ConverterState::describeToken(code), text) << code;
   }
-  Fixture f;
+  Outputs f;
   f.state.line = 12;
   f.state.tokenScanned(296, nullptr);
   f.state.syntaxError("syntax error");

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "fact_files.h"
+#include "factout/emitter.h"
 #include "factout/text_utilities.h"
+#include "taskivar/fact_emitter.h"
+#include "taskivar/state.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +34,21 @@ inline std::string readFile(const fs::path& path) {
 inline void writeFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
+
+/// The fact output and the state of a converter, with text facts and messages in strings,
+/// ready for the facts of `input` (whose name gives the spill files theirs).
+struct Outputs {
+  std::ostringstream out, err;
+  factout::Emitter emitter{out};
+  FactEmitter facts{emitter, "prog", err};
+  ConverterState state{facts, err};
+
+  explicit Outputs(bool text = true, bool binary = false, std::string_view input = "model.aadl") {
+    emitter.setOutputModes(text, binary);
+    facts.beginParse(input);
+    state.beginParse();
+  }
+};
 
 /// Makes a fresh directory the working directory for the object's lifetime (spill files and
 /// "Predicates.sbp" are written there). Each test runs in a process of its own.
