@@ -1,0 +1,105 @@
+// The generated packages.
+#include "models/model_generator.h"
+
+namespace bench {
+namespace {
+
+// Appends a section: its members, or "none" when members are left out.
+void section(std::string& out, const char* keyword, const std::string& members, const ModelParts& parts) {
+  out += "  ";
+  out += keyword;
+  out += parts.members ? "\n" + members : " none;\n";
+}
+
+}  // namespace
+
+std::string samplePackage(int n, const ModelParts& parts) {
+  const std::string s = std::to_string(n);
+  std::string out;
+  out += "-- generated package " + s + "\npackage Bench::P" + s + "\npublic\n";
+  out += "  with Base_Types, Deployment;\n  Lib" + s + " renames package Bench::Lib;\n\n";
+
+  out += "  -- message type\n  data Msg" + s + "\n";
+  section(out, "properties", "    Data_Size => 16 Bytes;\n", parts);
+  out += "  end Msg" + s + ";\n\n";
+
+  out += "  thread Worker" + s + "\n";
+  section(out, "features",
+          "    input : in event data port Msg" + s + " {Queue_Size => 4;};\n"
+          "    output : out data port Msg" + s + ";\n    go : in event port;\n", parts);
+  section(out, "flows", "    f1 : flow path input -> output;\n", parts);
+  section(out, "properties",
+          "    Dispatch_Protocol => Periodic;\n    Period => 10 ms;\n"
+          "    Compute_Execution_Time => 1 ms .. 2 ms;\n", parts);
+  out += "  end Worker" + s + ";\n\n";
+
+  out += "  thread implementation Worker" + s + ".impl\n";
+  section(out, "calls", "    main : { c1 : subprogram Calc.impl; };\n", parts);
+  out += parts.behaviorAnnexBodies
+             ? "  annex behavior_specification {**\n    states s0 : initial complete final state;\n"
+               "    transitions s0 -[ on dispatch ]-> s0;\n  **};\n"
+             : "  annex behavior_specification {** **};\n";
+  if (parts.keptAnnexes) {
+    out += "  annex vesk {**\n    worker(" + s + ", X) :- period(X, 10), /* in ms */ check(X).\n"
+           "    check(X) :- X > 0.\n  **};\n";
+  }
+  out += "  end Worker" + s + ".impl;\n\n";
+
+  out += "  process Proc" + s + "\n";
+  section(out, "features", "    a : in data port Msg" + s + ";\n", parts);
+  out += "  end Proc" + s + ";\n\n";
+
+  out += "  process implementation Proc" + s + ".impl\n";
+  section(out, "subcomponents",
+          "    w1 : thread Worker" + s + ".impl;\n    w2 : thread Worker" + s + ".impl {Priority => 3;};\n",
+          parts);
+  section(out, "connections",
+          "    c1 : port a -> w1.input;\n    c2 : port w1.output -> w2.input;\n", parts);
+  section(out, "modes",
+          "    normal : initial mode;\n    degraded : mode;\n    normal -[ w1.go ]-> degraded;\n", parts);
+  section(out, "properties", "    Actual_Processor_Binding => (reference (cpu)) applies to w1;\n", parts);
+  if (parts.keptAnnexes) {
+    out += "  annex real_specification {**\n    theorem check_" + s +
+           "\n      foreach e in Process_Set do\n        check (Get_Property_Value (e, \"period\") > 0);\n"
+           "    end check_" + s + ";\n  **};\n";
+  }
+  out += "  end Proc" + s + ".impl;\n\n";
+
+  if (parts.versionOne) {
+    out += "  port group Ports" + s + "\n";
+    section(out, "features", "    p : in data port Msg" + s + ";\n", parts);
+    out += "  end Ports" + s + ";\n\n  port group Inverse" + s + "\n    inverse of Ports" + s +
+           "\n  end Inverse" + s + ";\n\n";
+    out += "  system implementation Sys" + s + ".v1\n";
+    section(out, "refines type", "    a : refined to in data port Msg" + s + ";\n", parts);
+    out += "  annex error_model {** **};\n  end Sys" + s + ".v1;\n\n";
+  }
+  out += "private\n  annex vesk {** lib(" + s + "). **};\n  -- the end of the package\nend Bench::P" + s + ";\n\n";
+
+  if (parts.propertySets) {
+    out += "property set Bench_Props" + s + " is\n  with Base_Types;\n";
+    if (parts.members) {
+      out += "  Rate" + s + " : aadlinteger 0 .. 100 units Time_Units applies to (thread, device);\n";
+    }
+    out += "end Bench_Props" + s + ";\n\n";
+  }
+  return out;
+}
+
+std::string generatedModel(std::size_t atLeast, const ModelParts& parts) {
+  std::string text;
+  for (int n = 0; text.size() < atLeast; ++n) text += samplePackage(n, parts);
+  return text;
+}
+
+std::size_t writeModel(std::ostream& out, std::size_t atLeast, const ModelParts& parts) {
+  std::size_t size = 0;
+  for (int n = 0; size < atLeast; ++n) {
+    const std::string package = samplePackage(n, parts);
+    out << package;
+    size += package.size();
+  }
+  return size;
+}
+
+}  // namespace bench
