@@ -36,7 +36,7 @@ convert() {
   (cd "$run" && timeout 60 "$exe" -t -b "$file" > stdout 2> stderr)
   status=$?
   runs=$((runs + 1))
-  first=$(head -n1 "$run/stderr")
+  first=$(head -n1 "$run/stderr" | tr -d '\000')
   if [ $status -eq 124 ]; then
     bad=$((bad + 1)); echo "$label: hang (killed after 60 s)"
   elif { [ $status -gt 128 ] && [ $status -lt 255 ]; } || [ $status -eq 2 ] ||

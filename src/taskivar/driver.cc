@@ -13,8 +13,7 @@ Converter::Converter(std::string_view program, std::ostream& out, std::ostream& 
     : output_(out), facts_(output_, program, err), state_(facts_, err), run_{program, kUsage, output_, err} {}
 
 factout::ParseOutcome Converter::parse(std::FILE* input, std::string_view name) {
-  state_.beginParse();
-  facts_.beginParse(name);
+  state_.beginParse(name);
   facts::isVersion(facts_);
   bool accepted = false;
   {

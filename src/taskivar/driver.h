@@ -27,7 +27,8 @@ class Converter {
   /// The output switches; the command line sets them in `run`.
   factout::Emitter& output() { return output_; }
 
-  /// Parses one input (`name` empty for standard input) after `ConverterState::beginParse`:
+  /// Parses one input (`name` empty for standard input) from the clean state that
+  /// `ConverterState::beginParse` makes:
   /// the version fact, then the facts of the declarations as they are recognised; an
   /// accepted parse writes "Predicates.sbp" in binary mode. May throw
   /// factout::FatalScannerError.

@@ -486,8 +486,10 @@ feature_group_head:
 /* port group <name> [extends <name>] ( features ... [inverse of <name>] | inverse of <name> )
    ... end <name> ; (AADL version 1) */
 port_group_type:
-    port_group_head port_group_features opt_properties_section annex_subclauses END IDENT ';'
-      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $6, st->line);
+    port_group_head
+      { facts::isWarning(*em, Warning::PortGroupType, st->slot(Slot::Type), st->line); }
+    port_group_features opt_properties_section annex_subclauses END IDENT ';'
+      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $7, st->line);
         st->leaveClassifier(); }
   ;
 
@@ -495,7 +497,7 @@ port_group_head:
     PORT GROUP type_extension_name
       { facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, "PORT GROUP", st->textOrNil(), st->line - 1);
         facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, st->takeComment(), st->line);
-        st->classifierStarted(false); facts::isWarning(*em, Warning::PortGroupType, $3, st->line); }
+        st->classifierStarted(false); }
   ;
 
 /* <name> [extends <name>] of a feature group or port group type: its type slot */

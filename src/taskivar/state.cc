@@ -54,7 +54,8 @@ ConverterState::ConverterState(FactEmitter& facts, std::ostream& err) : facts(fa
   slots_.fill("NIL");
 }
 
-void ConverterState::beginParse() {
+void ConverterState::beginParse(std::string_view inputName) {
+  facts.beginParse(inputName);
   line = 1;
   syntaxErrors = 0;
   slots_.fill("NIL");

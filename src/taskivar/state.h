@@ -108,8 +108,10 @@ class ConverterState {
   ConverterState(FactEmitter& facts, std::ostream& err);
 
   /// Makes the state as a new input needs it: line 1, slots "NIL", accumulators, stacks,
-  /// records, kept text, token values and pending comments empty, no error counted.
-  void beginParse();
+  /// records, kept text, token values and pending comments empty, no error counted; the
+  /// facts get a fresh value list and the spill base name of `inputName` (empty for
+  /// standard input). The one reset before every input.
+  void beginParse(std::string_view inputName = {});
 
   FactEmitter& facts;
   std::ostream& err;

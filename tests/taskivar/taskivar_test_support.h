@@ -45,8 +45,7 @@ struct Outputs {
 
   explicit Outputs(bool text = true, bool binary = false, std::string_view input = "model.aadl") {
     emitter.setOutputModes(text, binary);
-    facts.beginParse(input);
-    state.beginParse();
+    state.beginParse(input);
   }
 };
 
