@@ -283,8 +283,8 @@ top_declaration:
 /* package <name> <sections> [properties ...] end <name> ; */
 package:
     package_head package_sections opt_properties_section END qualified_name ';'
-      { facts::isPackageEnd(*em, st->slot(Slot::Package), st->text.text(), st->line);
-        facts::isPackageComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->takeComment(), st->line);
+      { facts::isPackageEnd(*em, st->packageSlot(), st->text.text(), st->line);
+        facts::isPackageComment(*em, st->packageSlot(), st->sectionSlot(), st->takeComment(), st->line);
         st->leavePackage(); }
   ;
 
@@ -300,7 +300,7 @@ package_sections:
   | public_section private_section
   | private_section
   | default_section
-      { facts::isWarning(*em, Warning::MissingSectionKeyword, st->slot(Slot::Package), st->line); }
+      { facts::isWarning(*em, Warning::MissingSectionKeyword, st->packageSlot(), st->line); }
   ;
 
 public_section:
@@ -318,8 +318,9 @@ default_section:
 
 section_start:
     %empty
-      { facts::isPackage(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->line);
-        facts::isPackageComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->takeComment(), st->line); }
+      { facts::isPackage(*em, st->packageSlot(), st->sectionSlot(), st->line);
+        facts::isPackageComment(*em, st->packageSlot(), st->sectionSlot(), st->takeComment(),
+                                st->line); }
   ;
 
 /* { with | renames } { classifier | annex library } */
@@ -352,39 +353,46 @@ imported_names:
 
 imported_name:
     qualified_name
-      { facts::isImportDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->text.text(), st->line);
+      { facts::isImportDeclaration(*em, st->packageSlot(), st->sectionSlot(), st->text.text(), st->line);
         st->text.reset(); }
   ;
 
 renames_clause:
     /* <alias> renames package <name> ; */
     IDENT RENAMES PACKAGE qualified_name ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, "PACKAGE", st->text.text(), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), $1, "PACKAGE",
+                                  st->text.text(), st->line);
         st->endDeclaration(); }
     /* renames <category> <name> ; */
   | RENAMES category qualified_name ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), "NIL", $2, st->text.text(), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), "NIL", $2,
+                                  st->text.text(), st->line);
         st->endDeclaration(); }
     /* renames feature group <name> ; */
   | RENAMES FEATURE GROUP qualified_name ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), "NIL", "FEATURE GROUP", st->text.text(), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), "NIL", "FEATURE GROUP",
+                                  st->text.text(), st->line);
         st->endDeclaration(); }
     /* <alias> renames <category> <name> ; */
   | IDENT RENAMES category qualified_name ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, $3, st->text.text(), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), $1, $3, st->text.text(),
+                                  st->line);
         st->endDeclaration(); }
     /* <alias> renames feature group <name> ; */
   | IDENT RENAMES FEATURE GROUP qualified_name ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, "FEATURE GROUP", st->text.text(), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), $1, "FEATURE GROUP",
+                                  st->text.text(), st->line);
         st->endDeclaration(); }
     /* renames <name>::all ; */
   | RENAMES qualified_name "::" ALL ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), "ALL", "NIL", st->text.text(), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), "ALL", "NIL",
+                                  st->text.text(), st->line);
         st->endDeclaration(); }
     /* <alias> renames <name> ; */
   | IDENT RENAMES qualified_name ';'
-      { facts::isAliasDeclaration(*em, st->slot(Slot::Package), st->slot(Slot::Section), $1, "NIL", st->text.text(), st->line);
-        facts::isWarning(*em, Warning::MissingAliasCategory, st->slot(Slot::Package), st->line);
+      { facts::isAliasDeclaration(*em, st->packageSlot(), st->sectionSlot(), $1, "NIL",
+                                  st->text.text(), st->line);
+        facts::isWarning(*em, Warning::MissingAliasCategory, st->packageSlot(), st->line);
         st->endDeclaration(); }
   ;
 
@@ -424,15 +432,18 @@ classifier:
 component_type:
     component_type_head opt_prototype_bindings opt_prototypes opt_features opt_type_flows
     opt_type_modes opt_properties_section annex_subclauses END IDENT ';'
-      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $10, st->line);
+      { facts::isComponentTypeEnd(*em, st->packageSlot(), st->sectionSlot(), st->typeSlot(), $10,
+                                  st->line);
         st->leaveClassifier(); }
   ;
 
 component_type_head:
     category IDENT opt_type_extension
       { st->enterClassifier($2, "NIL");
-        facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $2, $1, st->textOrNil(), st->line - 1);
-        facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $2, st->takeComment(), st->line);
+        facts::isComponentType(*em, st->packageSlot(), st->sectionSlot(), $2, $1, st->textOrNil(),
+                               st->line - 1);
+        facts::isCompTypeComment(*em, st->packageSlot(), st->sectionSlot(), $2, st->takeComment(),
+                                 st->line);
         st->classifierStarted(true); }
   ;
 
@@ -448,15 +459,18 @@ component_implementation:
     opt_subcomponents opt_internal_features opt_processor_features opt_calls opt_connections
     opt_implementation_flows opt_implementation_modes opt_properties_section annex_subclauses
     END IDENT '.' IDENT ';'
-      { facts::isComponentImplementationEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), st->slot(Slot::Implementation), $15, $17, st->line);
+      { facts::isComponentImplementationEnd(*em, st->packageSlot(), st->sectionSlot(), st->typeSlot(),
+                                            st->implementationSlot(), $15, $17, st->line);
         st->leaveClassifier(); }
   ;
 
 component_implementation_head:
     category IMPLEMENTATION IDENT '.' IDENT implementation_extension
       { st->enterClassifier($3, $5);
-        facts::isComponentImplementation(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, $5, $1, st->textOrNil(), $6, st->line - 1);
-        facts::isCompImpComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, $5, st->takeComment(), st->line);
+        facts::isComponentImplementation(*em, st->packageSlot(), st->sectionSlot(), $3, $5, $1,
+                                         st->textOrNil(), $6, st->line - 1);
+        facts::isCompImpComment(*em, st->packageSlot(), st->sectionSlot(), $3, $5, st->takeComment(),
+                                st->line);
         st->classifierStarted(true); }
   ;
 
@@ -472,14 +486,17 @@ implementation_extension:
 feature_group_type:
     feature_group_head opt_prototype_bindings opt_prototypes opt_features opt_inverse_of
     opt_properties_section annex_subclauses END IDENT ';'
-      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $9, st->line);
+      { facts::isComponentTypeEnd(*em, st->packageSlot(), st->sectionSlot(), st->typeSlot(), $9,
+                                  st->line);
         st->leaveClassifier(); }
   ;
 
 feature_group_head:
     FEATURE GROUP type_extension_name
-      { facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, "FEATURE GROUP", st->textOrNil(), st->line - 1);
-        facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, st->takeComment(), st->line);
+      { facts::isComponentType(*em, st->packageSlot(), st->sectionSlot(), $3, "FEATURE GROUP",
+                               st->textOrNil(), st->line - 1);
+        facts::isCompTypeComment(*em, st->packageSlot(), st->sectionSlot(), $3, st->takeComment(),
+                                 st->line);
         st->classifierStarted(false); }
   ;
 
@@ -487,16 +504,19 @@ feature_group_head:
    ... end <name> ; (AADL version 1) */
 port_group_type:
     port_group_head
-      { facts::isWarning(*em, Warning::PortGroupType, st->slot(Slot::Type), st->line); }
+      { facts::isWarning(*em, Warning::PortGroupType, st->typeSlot(), st->line); }
     port_group_features opt_properties_section annex_subclauses END IDENT ';'
-      { facts::isComponentTypeEnd(*em, st->slot(Slot::Package), st->slot(Slot::Section), st->slot(Slot::Type), $7, st->line);
+      { facts::isComponentTypeEnd(*em, st->packageSlot(), st->sectionSlot(), st->typeSlot(), $7,
+                                  st->line);
         st->leaveClassifier(); }
   ;
 
 port_group_head:
     PORT GROUP type_extension_name
-      { facts::isComponentType(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, "PORT GROUP", st->textOrNil(), st->line - 1);
-        facts::isCompTypeComment(*em, st->slot(Slot::Package), st->slot(Slot::Section), $3, st->takeComment(), st->line);
+      { facts::isComponentType(*em, st->packageSlot(), st->sectionSlot(), $3, "PORT GROUP",
+                               st->textOrNil(), st->line - 1);
+        facts::isCompTypeComment(*em, st->packageSlot(), st->sectionSlot(), $3, st->takeComment(),
+                                 st->line);
         st->classifierStarted(false); }
   ;
 
@@ -519,14 +539,14 @@ opt_inverse_of:
 /* inverse of <name> */
 inverse_of:
     INVERSE OF qualified_name
-      { facts::isInverseOf(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->text.text(), st->line);
+      { facts::isInverseOf(*em, st->packageSlot(), st->typeSlot(), st->text.text(), st->line);
         st->text.reset(); }
   ;
 
 /* property set <name> is { with } { declaration } { annex subclause } end <name> ; */
 property_set:
     property_set_head property_set_imports property_set_declarations annex_subclauses END IDENT ';'
-      { facts::isPropertySetEnd(*em, st->slot(Slot::Package), $6, st->line);
+      { facts::isPropertySetEnd(*em, st->packageSlot(), $6, st->line);
         st->leavePropertySet(); }
   ;
 
@@ -629,8 +649,9 @@ simple_modes:
 
 simple_mode:
     IDENT
-      { facts::isInMode(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::Element),
-                        st->slot(Slot::Property), st->slot(Slot::Classifier), $1, st->line); }
+      { facts::isInMode(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                        st->elementSlot(),
+                        st->propertySlot(), st->classifierSlot(), $1, st->line); }
   ;
 
 /* ======================================================================== Properties */
@@ -666,12 +687,16 @@ annex_subclause:
 annex_subclause_frame:
     subclause_content
       { st->setSlot(Slot::Kind, $1);
-        facts::isAnnex(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), $1, RawAtom{st->annexText}, st->line);
-        facts::isAnnexComment(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+        facts::isAnnex(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                       st->annexIdSlot(), $1, RawAtom{st->annexText}, st->line);
+        facts::isAnnexComment(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                              st->annexIdSlot(), st->takeComment(), st->line); }
   | annex_selector NONE
       { st->openEmptyAnnex($1);
-        facts::isAnnex(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), $1, RawAtom{"NIL"}, st->line);
-        facts::isAnnexComment(*em, st->slot(Slot::Package), st->slot(Slot::Type), st->slot(Slot::Implementation), st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+        facts::isAnnex(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                       st->annexIdSlot(), $1, RawAtom{"NIL"}, st->line);
+        facts::isAnnexComment(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                              st->annexIdSlot(), st->takeComment(), st->line); }
   ;
 
 opt_annex_in_modes:
@@ -693,8 +718,11 @@ subclause_content:
 annex_library:
     library_content ';'
       { st->setSlot(Slot::Kind, $1);
-        facts::isAnnex(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), $1, RawAtom{st->annexText}, st->line);
-        facts::isAnnexComment(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), st->takeComment(), st->line); st->leaveAnnex(); }
+        facts::isAnnex(*em, st->packageSlot(), "NIL", "NIL", st->annexIdSlot(), $1,
+                       RawAtom{st->annexText}, st->line);
+        facts::isAnnexComment(*em, st->packageSlot(), "NIL", "NIL", st->annexIdSlot(),
+                              st->takeComment(), st->line);
+        st->leaveAnnex(); }
   | library_none ';'
       { st->leaveAnnex(); }
   ;
@@ -702,7 +730,7 @@ annex_library:
 library_content:
     kept_annex
   | BEHAVIOR_ANNEX annex_open
-      { facts::isWarning(*em, Warning::PackageBehaviorAnnex, st->slot(Slot::Package), st->line); }
+      { facts::isWarning(*em, Warning::PackageBehaviorAnnex, st->packageSlot(), st->line); }
     behavior_annex ANNEX_CLOSE
       { $$ = facts::kBehaviorAnnexName.data(); st->dropAnnexText(); }
   | ERROR_MODEL_ANNEX annex_open error_model_library ANNEX_CLOSE
@@ -714,13 +742,17 @@ library_content:
 library_none:
     plain_selector NONE
       { st->openEmptyAnnex($1);
-        facts::isAnnex(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), $1, RawAtom{"NIL"}, st->line);
-        facts::isAnnexComment(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+        facts::isAnnex(*em, st->packageSlot(), "NIL", "NIL", st->annexIdSlot(), $1, RawAtom{"NIL"},
+                       st->line);
+        facts::isAnnexComment(*em, st->packageSlot(), "NIL", "NIL", st->annexIdSlot(),
+                              st->takeComment(), st->line); }
   | BEHAVIOR_ANNEX NONE
       { st->openEmptyAnnex(facts::kBehaviorAnnexName);
-        facts::isAnnex(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), facts::kBehaviorAnnexName, RawAtom{"NIL"}, st->line);
-        facts::isWarning(*em, Warning::PackageBehaviorAnnex, st->slot(Slot::Package), st->line);
-        facts::isAnnexComment(*em, st->slot(Slot::Package), "NIL", "NIL", st->slot(Slot::AnnexId), st->takeComment(), st->line); }
+        facts::isAnnex(*em, st->packageSlot(), "NIL", "NIL", st->annexIdSlot(),
+                       facts::kBehaviorAnnexName, RawAtom{"NIL"}, st->line);
+        facts::isWarning(*em, Warning::PackageBehaviorAnnex, st->packageSlot(), st->line);
+        facts::isAnnexComment(*em, st->packageSlot(), "NIL", "NIL", st->annexIdSlot(),
+                              st->takeComment(), st->line); }
   ;
 
 /* the annex name argument of each selector */

@@ -17,29 +17,11 @@
 
 namespace taskivar {
 
-/// The context slots: texts that earlier actions set for the facts of later ones. Every
-/// slot holds "NIL" (the value of an absent part) until it is set and after it is reset.
+/// The context slots (slots.def).
 enum class Slot {
-  // AADL structure, members and properties.
-  Package,         ///< current package or property set name
-  Section,         ///< "PUBLIC" or "PRIVATE"
-  Type,            ///< current classifier's type name (part before the dot)
-  Implementation,  ///< part of an implementation name after the dot
-  Element,         ///< current member, or the element an applies-to path designates
-  Direction,       ///< direction or connection arrow
-  Classifier,      ///< classifier reference, first end, last property value
-  Kind,            ///< kind text, annex name, second end, default value, mode kind
-  Formal,          ///< formal of a prototype binding, name of a call
-  Nested,          ///< classifier and bindings of a nested prototype actual
-  Extra,           ///< access category, "LIST OF" mark, bindings of a subcomponent
-  Property,        ///< property name of the current association
-  Scratch,         ///< partial texts of record and classifier values
-  AnnexId,         ///< identifier of the current annex ("unnamed_A" + n)
-
-  // Behavior Annex.
-
-  // Error Model version 1 and 2.
-
+#define SLOT(name, accessor) name,
+#include "taskivar/slots.def"
+#undef SLOT
   Count
 };
 
@@ -125,6 +107,10 @@ class ConverterState {
   const std::string& slot(Slot s) const { return slots_[static_cast<std::size_t>(s)]; }
   void setSlot(Slot s, std::string_view text) { slots_[static_cast<std::size_t>(s)] = text; }
   void resetSlot(Slot s) { setSlot(s, "NIL"); }
+#define SLOT(name, accessor) \
+  const std::string& accessor() const { return slot(Slot::name); }
+#include "taskivar/slots.def"
+#undef SLOT
   /// The slot receives the main accumulator's text, spilled (folded) when long; the
   /// accumulator is emptied.
   void takeSlot(Slot s);
