@@ -10,20 +10,11 @@ std::string textOrNil(const Node* node) { return node == nullptr ? std::string(k
 std::int32_t line(const Node& node) { return common::parser::getPosition(node).line; }
 
 std::int32_t lastLine(const Node& node) {
-  const auto children = common::parser::getChildren(node);
+  const auto& children = common::parser::getChildren(node);
   return line(children.empty() ? node : *children.back());
 }
 
-std::string joinedWords(std::span<const KeywordNode* const> keywords) {
-  std::string words;
-  for (const KeywordNode* keyword : keywords) {
-    if (!words.empty()) words.push_back(' ');
-    words.append(keyword->value);  // a keyword's shortened text is its word as written
-  }
-  return words;
-}
-
-std::string Facts::upperWords(std::span<const KeywordNode* const> keywords) { return upper(joinedWords(keywords)); }
+std::string_view keywordText(const KeywordNode& keyword) { return keyword.value; }
 
 std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value; }
 

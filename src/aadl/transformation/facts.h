@@ -47,9 +47,11 @@ class Facts {
   /// `text` upper-cased by the locale-independent Unicode mapping.
   std::string upper(std::string_view text) { return upper_(text); }
   /// The words as written, joined by one blank and upper-cased: "THREAD GROUP".
-  std::string upperWords(std::span<const KeywordNode* const> keywords);
+  template <class Keywords>
+  std::string upperWords(const Keywords& keywords);
   /// `upperWords`, or "NIL" for no word.
-  std::string upperWordsOrNil(std::span<const KeywordNode* const> keywords) {
+  template <class Keywords>
+  std::string upperWordsOrNil(const Keywords& keywords) {
     return keywords.empty() ? std::string(kNil) : upperWords(keywords);
   }
 
@@ -60,8 +62,18 @@ class Facts {
 
 // Reads of the tree.
 
-/// The words as written, joined by one blank (not upper-cased).
-std::string joinedWords(std::span<const KeywordNode* const> keywords);
+/// The word of a keyword as written.
+std::string_view keywordText(const KeywordNode& keyword);
+/// The words of a list of keywords as written, joined by one blank (not upper-cased).
+template <class Keywords>
+std::string joinedWords(const Keywords& keywords) {
+  std::string words;
+  for (const KeywordNode* keyword : keywords) {
+    if (!words.empty()) words.push_back(' ');
+    words.append(keywordText(*keyword));
+  }
+  return words;
+}
 
 /// The node's tokens as written, one blank where space or comments stood between them,
 /// comments dropped, no blank at either end.
@@ -74,5 +86,10 @@ std::int32_t line(const Node& node);
 std::int32_t lastLine(const Node& node);
 /// The value of an identifier leaf as written.
 std::string_view identifierText(const common::parser::IdentifierNode& identifier);
+
+template <class Keywords>
+std::string Facts::upperWords(const Keywords& keywords) {
+  return upper(joinedWords(keywords));
+}
 
 }  // namespace aadl::transformation
