@@ -250,8 +250,17 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %token LOCK_ALL 447 "*!<"
 %token UNLOCK_ALL 448 "*!>"
 
+/* Value types and precedences, one block per family. */
+
+/* AADL structure, members, properties and annex frames */
 %type <str> category type_extension_name implementation_extension
 %type <str> annex_selector plain_selector subclause_content library_content kept_annex
+
+/* Behavior Annex */
+
+/* Error Model version 1 */
+
+/* Error Model version 2 */
 
 /* No conflict. */
 %expect 0
