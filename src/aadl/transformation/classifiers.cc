@@ -40,8 +40,8 @@ void classifierPropertiesToProlog(const parser::PropertyList* list, const Classi
       toProlog(*association, classifier, kNil, facts);
 }
 
-void annexesToProlog(std::span<const parser::AnnexSubclause* const> annexes, const ClassifierIdentity& classifier,
-                     Facts& facts) {
+template <class Annexes>
+void annexesToProlog(const Annexes& annexes, const ClassifierIdentity& classifier, Facts& facts) {
   std::int32_t position = 0;
   for (const parser::AnnexSubclause* annex : annexes) toProlog(*annex, classifier, ++position, facts);
 }
@@ -58,7 +58,8 @@ void toProlog(const parser::ComponentType& classifier, std::string_view packageN
   const std::string extension = extensionText(classifier.extension);
 
   if (classifier.implementation) {
-    const auto* extended = classifier.extension != nullptr ? classifier.extension->specifier : nullptr;
+    const common::parser::IdentifierNode* extended = nullptr;
+    if (classifier.extension != nullptr) extended = classifier.extension->specifier;
     facts.add("isComponentImplementation", packageName, visibility, componentName, componentSpecifier, category,
               extension, textOrNil(extended), line(classifier));
   } else {

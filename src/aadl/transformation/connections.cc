@@ -15,7 +15,9 @@ void toProlog(const parser::Connection& connection, std::int32_t position, const
   const std::string target = textOrNil(connection.target);
   // Only the destination's prefix has an argument of its own; the source keeps its prefix in
   // its text.
-  const std::string targetPrefix = textOrNil(connection.target != nullptr ? connection.target->prefix : nullptr);
+  const KeywordNode* prefix = nullptr;
+  if (connection.target != nullptr) prefix = connection.target->prefix;
+  const std::string targetPrefix = textOrNil(prefix);
   const std::int32_t at = line(connection);
   facts.add("isConnection", types, classifier.packageName, classifier.componentName, classifier.componentSpecifier,
             name, source, direction, target, targetPrefix, at);
