@@ -7,6 +7,7 @@
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/members.h"
 #include "utilities/parser/text_units.h"
+#include "vesk/vesk_parser.h"
 
 namespace aadl::parser {
 
@@ -91,7 +92,19 @@ struct AnnexLanguage {
 
 /// The languages whose bodies are parsed; every other annex keeps its text. Languages join
 /// this table as their parsers are written.
-constexpr std::span<const AnnexLanguage> annexLanguages{};
+constexpr AnnexLanguage languageTable[] = {
+    // The clauses of a library in a package section, one goal expression elsewhere.
+    {"vesk",
+     [](AadlLexer& lexer, bool isLibrary) {
+       return parseSpecificAnnex(
+           lexer,
+           [&lexer](utilities::parser::ParserInput& in) {
+             return utilities::parser::makeLexer<vesk::VeskLexer>(in, lexer.arena());
+           },
+           isLibrary ? vesk::parseLibrary : vesk::parseComponent);
+     }},
+};
+constexpr std::span<const AnnexLanguage> annexLanguages{languageTable};
 
 }  // namespace
 
