@@ -3,6 +3,13 @@
 
 namespace vesk {
 
+namespace {
+
+/// The first characters of the binary operators.
+constexpr CharClass operatorFirstCharacter{"-\\=;,i|+><"};
+
+}  // namespace
+
 // expression
 const Vesk* parseComponent(VeskLexer& lexer) {
   VeskBuilder b;
@@ -50,14 +57,16 @@ const Node* readExpression(VeskLexer& lexer) {
   // Every operator and bracket recurses through here: the shared limit turns input nested
   // too deeply into a syntax error instead of a stack overflow.
   common::parser::NestingGuard guard(lexer);
+  std::string_view r = lexer.rest();
+  const char next = r.empty() ? '\0' : r.front();
   const Node* primary = nullptr;
-  if (lexer.peekToken("!")) {
+  if (next == '!') {
     // "!"
     primary = makeCut(lexer.arena(), lexer.readToken("!"));
-  } else if (lexer.peekToken("(")) {
+  } else if (next == '(') {
     // "(" expression ")"
     primary = readParenthesisExpression(lexer);
-  } else if (lexer.peekToken("[")) {
+  } else if (next == '[') {
     // "[" [ expression ] "]"
     primary = readArrayExpression(lexer);
   } else if (peekBooleanLiteral(lexer)) {
@@ -70,7 +79,11 @@ const Node* readExpression(VeskLexer& lexer) {
     // string | variable | numeral
     primary = readTerm(lexer);
   }
-  if (lexer.peekOneOfTokens(binaryOperators)) return readBinaryExpression(lexer, primary);
+  // Most primaries are followed by a closing bracket or a dot: one character tells.
+  r = lexer.rest();
+  if (!r.empty() && operatorFirstCharacter.matches(static_cast<unsigned char>(r.front())) &&
+      lexer.peekOneOfTokens(binaryOperators))
+    return readBinaryExpression(lexer, primary);
   return primary;
 }
 

@@ -45,9 +45,11 @@ const NumeralLiteral* readNumeralLiteral(VeskLexer& lexer) {
 
 bool peekBooleanLiteral(VeskLexer& lexer) {
   // Whole words only: "Trueness" is a variable and "falsehood" an atom.
+  std::string_view r = lexer.rest();
+  if (r.empty() || (utilities::parser::asciiLower(r.front()) != 't' && utilities::parser::asciiLower(r.front()) != 'f'))
+    return false;
   for (std::string_view word : booleanWords) {
     if (!lexer.peekToken(word, true)) continue;
-    std::string_view r = lexer.rest();
     return r.size() == word.size() || !VeskLexer::atomTokenRegex.matches(static_cast<unsigned char>(r[word.size()]));
   }
   return false;
