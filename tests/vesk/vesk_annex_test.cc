@@ -3,12 +3,11 @@
 // broken annexes kept as text, the identifier index, and a large library.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "aadl/parser/all_nodes.h"
+#include "support/fixtures.h"
 #include "support/parsing.h"
 #include "vesk_test_support.h"
 
@@ -21,25 +20,12 @@ using common::parser::getText;
 using common::parser::getValue;
 using common::parser::Node;
 using test_support::parseText;
+using test_support::withCrLf;
 using vesk_test::dump;
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(BRENHOLD_TEST_DATA) + "/vesk/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(c);
-  }
-  return out;
-}
+std::string fixture(const std::string& name) { return test_support::readFixture("vesk/" + name); }
 
 void collectAnnexes(const Node& n, std::vector<const AnnexSubclause*>& out) {
   if (const auto* a = dynCast<AnnexSubclause>(&n)) out.push_back(a);
@@ -80,7 +66,7 @@ std::string exportedText(const AnnexSubclause& a) {
 TEST(VeskAnnex, EveryBodyIsATreeOfItsExactText) {
   const std::string text = fixture("rules.aadl");
   ASSERT_FALSE(text.empty());
-  for (const std::string& variant : {text, crlf(text)}) {
+  for (const std::string& variant : {text, withCrLf(text)}) {
     const bool lf = variant == text;
     SCOPED_TRACE(lf ? "LF" : "CRLF");
     auto p = parseText(variant);
@@ -138,7 +124,7 @@ TEST(VeskAnnex, LibrariesAndSubclauses) {
 
 TEST(VeskAnnex, BrokenAnnexesAreKeptAsText) {
   const std::string text = fixture("broken.aadl");
-  for (const std::string& variant : {text, crlf(text)}) {
+  for (const std::string& variant : {text, withCrLf(text)}) {
     SCOPED_TRACE(variant == text ? "LF" : "CRLF");
     auto p = parseText(variant);
     ASSERT_NE(p->spec(), nullptr) << p->errorText();

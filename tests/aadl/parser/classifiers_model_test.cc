@@ -2,12 +2,11 @@
 // successful parse records, and the index entries of classifiers and their members.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "aadl/parser/all_nodes.h"
 #include "aadl/parser/classifiers.h"
+#include "support/fixtures.h"
 #include "support/parsing.h"
 
 using namespace aadl::parser;
@@ -18,21 +17,7 @@ using test_support::parseText;
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(BRENHOLD_TEST_DATA) + "/aadl/classifiers/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string withCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(c);
-  }
-  return out;
-}
+std::string fixture(const std::string& name) { return test_support::readFixture("aadl/classifiers/" + name); }
 
 const Declarations& publicSection(const Specification& spec) {
   return *dynCast<Package>(spec.items[0])->publicSection;
@@ -41,7 +26,7 @@ const Declarations& publicSection(const Specification& spec) {
 TEST(ClassifierModel, EveryKindOfClassifier) {
   const std::string text = fixture("flight.aadl");
   ASSERT_FALSE(text.empty());
-  for (const std::string& variant : {text, withCrLf(text)}) {
+  for (const std::string& variant : {text, test_support::withCrLf(text)}) {
     SCOPED_TRACE(variant.size() == text.size() ? "LF" : "CRLF");
     auto p = parseText(variant, "flight");
     ASSERT_NE(p->spec(), nullptr) << p->errorText();

@@ -2,10 +2,8 @@
 // the member readers, with the refinement flag of the classifier.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "members_test_support.h"
+#include "support/fixtures.h"
 #include "support/parsing.h"
 
 namespace {
@@ -16,21 +14,7 @@ using common::parser::dynCast;
 using common::parser::getText;
 using test_support::parseText;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(BRENHOLD_TEST_DATA) + "/aadl/members/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(c);
-  }
-  return out;
-}
+std::string fixture(const std::string& name) { return test_support::readFixture("aadl/members/" + name); }
 
 /// One line per member node, in source order: its kind, name, refinement and the parts that
 /// tell the forms apart.
@@ -60,7 +44,7 @@ template <class Check>
 void parseBothLineEnds(const std::string& name, Check check) {
   const std::string text = fixture(name);
   ASSERT_FALSE(text.empty());
-  for (const std::string& variant : {text, crlf(text)}) {
+  for (const std::string& variant : {text, test_support::withCrLf(text)}) {
     SCOPED_TRACE(variant == text ? "LF" : "CRLF");
     auto p = parseText(variant);
     ASSERT_NE(p->spec(), nullptr) << p->errorText();
