@@ -141,6 +141,7 @@ TEST(VeskAnnex, BrokenAnnexesAreKeptAsText) {
       EXPECT_EQ(std::string(raw->previousSpace) + std::string(raw->value), expected[i]);
     }
     ASSERT_NE(rootOf(*annexes[1]), nullptr);
+    EXPECT_EQ(exportedText(*annexes[1]), expected[1]);
   }
 }
 

@@ -236,6 +236,30 @@ TEST(RunTest, TheFactFileIsNamedAfterTheInput) {
   EXPECT_EQ(filesBelow(dir), (std::vector<std::string>{".pro", "dir/m.aadl", "m.pro", "model"}));
 }
 
+TEST(RunTest, VeskAnnexes) {
+  // A broken Vesk subclause is reported and kept as text; the rest of the model and the fact
+  // file are written. Parsed Vesk annexes give their exact text, here with CRLF line ends.
+  const fs::path dir = test_support::freshTestDirectory();
+  const fs::path data(BRENHOLD_TEST_DATA);
+  writeFile(dir / "broken.aadl", readFile(data / "vesk" / "broken.aadl"));
+  writeFile(dir / "vesk_crlf.aadl", readFile(data / "transformation" / "vesk_crlf.aadl"));
+
+  ProcessResult broken = brenhold(dir, {"-p", "broken.aadl"});
+  EXPECT_EQ(broken.status, 0);
+  EXPECT_EQ(broken.err,
+            "Problems found while parsing 'broken.aadl':\n"
+            "- [Severe] [7,15] Expecting numeral, atom, variable or structure at line 7, column 15 but is '-1)'\n"
+            "- [Severe] [17,5] Expecting identifier at line 17, column 5 but is 'Bad :- good.'\n");
+  EXPECT_TRUE(fs::exists(dir / "broken.pro"));
+
+  ProcessResult parsed = brenhold(dir, {"-p", "vesk_crlf.aadl"});
+  EXPECT_EQ(parsed.status, 0);
+  EXPECT_EQ(parsed.err,
+            "Problems found while parsing 'vesk_crlf.aadl':\n"
+            "- [Severe] [21,26] Expecting numeral, atom, variable or structure at line 21, column 26 but is 'EOF'\n");
+  EXPECT_EQ(readFile(dir / "vesk_crlf.pro"), readFile(data / "transformation" / "vesk_crlf.pro"));
+}
+
 TEST(RunTest, AFactFileThatCannotBeWrittenIsReported) {
   const fs::path dir = test_support::freshTestDirectory();
   writeFile(dir / "m.aadl", "package P end P;");
