@@ -3,6 +3,7 @@
 #include <string>
 
 #include "aadl/transformation/to_prolog.h"
+#include "vesk/vesk_nodes.h"
 
 namespace aadl::transformation {
 
@@ -20,18 +21,17 @@ std::string veskAnnexText(const parser::ParsedAnnexContentNode& content) {
 void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& classifier, std::int32_t position,
               Facts& facts) {
   const std::string id = "unnamed_A" + std::to_string(position);
-  const std::string_view fullName = common::parser::getFullName(*annex.name);
-  const bool behaviorAnnex = fullName == "behavior_specification";
+  const bool behaviorAnnex = common::parser::getFullName(*annex.name) == "behavior_specification";
   const std::string name = behaviorAnnex ? std::string("Behavior Annex") : text(*annex.name);
   std::string annexText;
   if (const auto* parsed = dynCast<parser::ParsedAnnexContentNode>(annex.content)) {
-    // The annex dispatch parses exactly these two languages, chosen by the same name.
-    if (behaviorAnnex) {
-      behaviorAnnexToProlog(*parsed->content, classifier, id, facts);
+    if (common::parser::isa<vesk::Vesk>(parsed->content)) {
+      annexText = veskAnnexText(*parsed);
+    } else {
+      // The only other language the annex dispatch parses is the Behavior Annex.
+      if (behaviorAnnex) behaviorAnnexToProlog(*parsed->content, classifier, id, facts);
       return;
     }
-    if (fullName != "vesk") return;
-    annexText = veskAnnexText(*parsed);
   }
   // Raw text and `none` give the empty text: the raw annex text is not written.
   facts.add("isAnnex", classifier.packageName, classifier.componentName, classifier.componentSpecifier, id, name,
