@@ -5,7 +5,18 @@
 
 namespace pelvane {
 
+namespace {
+
+// The text facts of a parse reach the stream however the parse ends.
+struct FlushAtExit {
+  facts::FactSink& sink;
+  ~FlushAtExit() { facts::flush(sink); }
+};
+
+}  // namespace
+
 factout::ParseOutcome parseInput(ConverterState& state, std::FILE* input) {
+  const FlushAtExit flush{state.facts()};
   state.reset(input);
   if (xml_parse(&state) != 0) state.facts().emitter.newValues();
   return state.outcome();

@@ -2,6 +2,7 @@
 #include "pelvane/facts.h"
 
 #include <charconv>
+#include <cstring>
 #include <initializer_list>
 
 #include "factout/converter_driver.h"
@@ -13,32 +14,44 @@ namespace {
 
 bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Quote doubling that copies only when there is a quote to double.
+// Quote doubling that copies only when there is a quote to double. The texts are short:
+// a plain loop beats a call to memchr.
 std::string_view doubled(std::string_view text, std::string& out) {
-  if (text.find('\'') == std::string_view::npos) return text;
+  bool quoted = false;
+  for (char c : text) quoted |= c == '\'';
+  if (!quoted) return text;
   factout::doubleQuotes(text, out);
   return out;
 }
 
-// Text form: name('atom',...,'line'). on one line; the line is an atom there too.
+constexpr std::size_t kPendingLimit = std::size_t{1} << 16;
+
+// Text form: name('atom',...,'line'). on one line; the line is an atom there too. The line
+// is laid out in place at the end of the pending text.
 void emitText(FactSink& sink, std::string_view predicate,
               std::initializer_list<std::string_view> atoms, int line) {
-  std::string& text = sink.line;
-  text.assign(predicate);
-  char separator = '(';
+  constexpr std::size_t kFrame = 2 + 11 + 4;  // "('", the line, "').\n"
+  std::size_t size = predicate.size() + kFrame;
+  for (std::string_view atom : atoms) size += atom.size() + 3;
+  std::string& text = sink.pending;
+  const std::size_t start = text.size();
+  text.resize(start + size);
+  char* out = text.data() + start;
+  auto put = [&out](std::string_view piece) {
+    if (piece.empty()) return;  // an empty view may hold no pointer at all
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  };
+  put(predicate);
+  put("('");
   for (std::string_view atom : atoms) {
-    text += separator;
-    text += '\'';
-    text += atom;
-    text += '\'';
-    separator = ',';
+    put(atom);
+    put("','");
   }
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, line).ptr;
-  text += ",'";
-  text.append(digits, end);
-  text += "').\n";
-  sink.emitter.out().write(text.data(), static_cast<std::streamsize>(text.size()));
+  out = std::to_chars(out, out + 11, line).ptr;
+  put("').\n");
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  if (text.size() >= kPendingLimit) flush(sink);
 }
 
 // Byte-code form: the atoms, then the line as an integer. The byte code holds atoms of at
@@ -69,7 +82,13 @@ void emit(FactSink& sink, std::string_view predicate,
 
 }  // namespace
 
+void flush(FactSink& sink) {
+  sink.emitter.out().write(sink.pending.data(), static_cast<std::streamsize>(sink.pending.size()));
+  sink.pending.clear();
+}
+
 void isVersion(FactSink& sink) {
+  flush(sink);  // the emitter writes this one itself
   const factout::FactArgument arguments[] = {
       {false, "XML1.0"}, {false, "pelvane1.2"}, {false, factout::kMakersNotice}, {false, "29Mar2021"}};
   sink.emitter.emitFact("isVersion", arguments);

@@ -16,15 +16,19 @@ namespace pelvane::facts {
 /// value; a text of this many bytes or more after its leading white space gives no fact.
 inline constexpr std::size_t kLongValue = 256;
 
-/// Where the facts go, with the scratch texts the writers reuse.
+/// Where the facts go, with the scratch texts the writers reuse. Text facts collect in
+/// `pending` and go to the emitter's stream in large writes: `flush` sends the rest.
 struct FactSink {
   factout::Emitter& emitter;
   /// Standard error, for atoms too long for the byte code.
   std::ostream& err;
   /// The name the program was invoked by.
   std::string_view program;
-  std::string line, shaped, lowered;
+  std::string pending, shaped, lowered;
 };
+
+/// Writes the pending text facts to the emitter's stream.
+void flush(FactSink& sink);
 
 /// `isVersion`: the XML version, the tool and its release, the maker's notice, the date.
 void isVersion(FactSink& sink);

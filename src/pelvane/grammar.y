@@ -46,9 +46,9 @@ void xml_error(pelvane::ConverterState* st, const char* message) { st->syntaxErr
 
 %token <text> START_TAG 258
 %token EMPTY_END 259
-%token <text> END_TAG 260
+%token END_TAG 260
 %token <text> ATTR_NAME 261
-%token <text> EQUALS 262
+%token EQUALS 262
 %token <text> ATTR_VALUE 263
 %token <text> TEXT 264
 %token <text> COMMENT 265
@@ -91,33 +91,27 @@ element: START_TAG
                                       st->parentId(), st->line()); }
          attributes elementEnd ;
 
-/* attribute* */
+/* attribute* ; an attribute is name = "value" */
 attributes: %empty
-          | attributes attribute ;
-
-/* name = "value" */
-attribute: ATTR_NAME EQUALS ATTR_VALUE
-             { pelvane::facts::isXMLAttribute(st->facts(), st->elementId(), st->elementName(),
-                                              $1.view(), $3.view(), st->line()); } ;
+          | attributes ATTR_NAME EQUALS ATTR_VALUE
+              { pelvane::facts::isXMLAttribute(st->facts(), st->elementId(), st->elementName(),
+                                               $2.view(), $4.view(), st->line()); } ;
 
 /* /> | > content </name> */
 elementEnd: EMPTY_END { st->closeElement(); }
           | '>' { st->openContent(); } content END_TAG { st->closeContent(); } ;
 
-/* item* */
+/* (child | text | comment | CDATA section | processing instruction)* */
 content: %empty
-       | content contentItem ;
-
-/* child | text | comment | CDATA section | processing instruction */
-contentItem: element
-           | TEXT { pelvane::facts::isXMLText(st->facts(), st->elementId(), st->elementName(),
-                                              $1.view(), st->line()); }
-           | COMMENT { pelvane::facts::isXMLComment(st->facts(), st->elementId(),
-                                                    st->elementName(), $1.view(), st->line()); }
-           | CDATA { pelvane::facts::isXMLCdata(st->facts(), st->elementId(), st->elementName(),
-                                                $1.view(), st->line()); }
-           | PI { pelvane::facts::isXMLProc(st->facts(), st->elementId(), st->elementName(),
-                                            $1.view(), st->line()); } ;
+       | content element
+       | content TEXT { pelvane::facts::isXMLText(st->facts(), st->elementId(),
+                                                  st->elementName(), $2.view(), st->line()); }
+       | content COMMENT { pelvane::facts::isXMLComment(st->facts(), st->elementId(),
+                                                        st->elementName(), $2.view(), st->line()); }
+       | content CDATA { pelvane::facts::isXMLCdata(st->facts(), st->elementId(),
+                                                    st->elementName(), $2.view(), st->line()); }
+       | content PI { pelvane::facts::isXMLProc(st->facts(), st->elementId(), st->elementName(),
+                                                $2.view(), st->line()); } ;
 
 %%
 

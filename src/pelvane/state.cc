@@ -2,6 +2,7 @@
 #include "pelvane/state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "grammar.hh"
@@ -121,7 +122,9 @@ Instruction classifyInstruction(std::string_view text) {
 
 ConverterState::ConverterState(factout::Emitter& emitter, std::ostream& err,
                                std::string_view program)
-    : emitter_(emitter), err_(err), program_(program), facts_{emitter, err, program, {}, {}, {}} {}
+    : emitter_(emitter), err_(err), program_(program), facts_{emitter, err, program, {}, {}, {}} {
+  facts_.pending.reserve(std::size_t{1} << 17);
+}
 
 ConverterState::~ConverterState() { destroyScanner(); }
 
@@ -150,10 +153,6 @@ void ConverterState::reset(std::FILE* input) {
   open_.clear();
   parserStack_.release();
   emitter_.newValues();
-}
-
-void ConverterState::countLines(const char* text, std::size_t size) {
-  line_ += static_cast<int>(std::count(text, text + size, '\n'));
 }
 
 void ConverterState::giveBackLines(const char* text, std::size_t size) {
@@ -246,9 +245,10 @@ void ConverterState::beginDocument() {
 
 void ConverterState::startElement(TokenText startTag) {
   elementName_.assign(startTag.view().substr(1));
-  elementId_ = elementName_;
-  elementId_ += '#';
-  elementId_ += std::to_string(line_);
+  char digits[16];
+  digits[0] = '#';
+  const auto end = std::to_chars(digits + 1, digits + sizeof digits, line_).ptr;
+  elementId_.assign(elementName_).append(digits, end);
 }
 
 void ConverterState::openContent() { open_.push_back({elementId_, elementName_}); }

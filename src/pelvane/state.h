@@ -83,7 +83,12 @@ class ConverterState {
   std::size_t readInput(char* buffer, std::size_t capacity) { return input_.read(buffer, capacity); }
   /// The current line: 1 plus the line feeds scanned so far.
   int line() const { return line_; }
-  void countLines(const char* text, std::size_t size);
+  /// Called for every match: most are a few bytes long.
+  void countLines(const char* text, std::size_t size) {
+    int lines = 0;
+    for (std::size_t i = 0; i < size; ++i) lines += text[i] == '\n';
+    line_ += lines;
+  }
   void giveBackLines(const char* text, std::size_t size);
   /// A character that begins no token in a tag, an attribute, a declaration or an
   /// instruction: written unchanged to standard error.

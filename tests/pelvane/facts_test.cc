@@ -17,6 +17,10 @@ struct Sink {
   factout::Emitter emitter{out};
   FactSink facts{emitter, err, "pelvane", {}, {}, {}};
   explicit Sink(bool text, bool binary) { emitter.setOutputModes(text, binary); }
+  std::string text() {
+    flush(facts);
+    return out.str();
+  }
 };
 
 TEST(CleanText, LeadingWhiteSpaceFlagsAndLongTextsGiveNoText) {
@@ -71,7 +75,7 @@ TEST(FactWriters, TextLines) {
   isXMLComment(f, "a#2", "a", "<!-- it's -->", 5);
   isXMLCdata(f, "a#2", "a", "<![CDATA[']]>", 6);
   isXMLProc(f, "a#2", "a", "<?p 'x'?>", 70000);
-  EXPECT_EQ(sink.out.str(),
+  EXPECT_EQ(sink.text(),
             "isVersion('XML1.0','pelvane1.2','Copyright (c) the brenhold, taskivar and pelvane "
             "authors','29Mar2021').\n"
             "isXMLProlog('XML','1').\n"
@@ -91,7 +95,7 @@ TEST(FactWriters, ByteCodeValues) {
   isXMLProlog(f, "<?xml version='1.0'?>", 1);
   isXMLAttribute(f, "a#2", "a", "X", "'b\"c'", 3);
   isXMLComment(f, "a#2", "a", "<!-- it's -->", 5);
-  EXPECT_EQ(sink.out.str(), "");
+  EXPECT_EQ(sink.text(), "");
   const factout::GlobalListe& values = sink.emitter.values();
   const factout::Predicate* prolog = values.find("isXMLProlog", 2);
   ASSERT_NE(prolog, nullptr);
@@ -121,7 +125,7 @@ TEST(FactWriters, AtomsTooLongForTheByteCode) {
             "Predicates.sbp\n"
             "pelvane:  Atom of 300 bytes in isXMLText on line 3 written as '' to "
             "Predicates.sbp\n");
-  EXPECT_NE(sink.out.str().find(atom256), std::string::npos);
+  EXPECT_NE(sink.text().find(atom256), std::string::npos);
   const factout::Predicate* comment = sink.emitter.values().find("isXMLComment", 4);
   ASSERT_NE(comment, nullptr);
   ASSERT_EQ(comment->counter(), 8u);
@@ -134,7 +138,7 @@ TEST(FactWriters, NoModeNoOutput) {
   Sink sink(false, false);
   isXMLTag(sink.facts, "a#1", "a", "NIL", 1);
   isXMLProlog(sink.facts, "<?xml version='1.0'?>", 1);
-  EXPECT_EQ(sink.out.str(), "");
+  EXPECT_EQ(sink.text(), "");
   EXPECT_TRUE(sink.emitter.values().empty());
 }
 
