@@ -13,7 +13,8 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
-packages=(cmake ninja-build g++ libgtest-dev bison flex tcl8.6-dev tcl8.6 swi-prolog-core libicu-dev)
+packages=(cmake ninja-build g++ libgtest-dev bison flex tcl8.6-dev tcl8.6 swi-prolog-core libicu-dev
+  libxml2-utils unzip)
 
 install_missing() {
   local missing=()

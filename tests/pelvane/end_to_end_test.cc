@@ -143,6 +143,16 @@ TEST_F(EndToEnd, StandardOutputThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(result.err, std::string(kProgram) + ":  Can't write standard output\n");
 }
 
+// An input that opens but cannot be read (reading /proc/self/mem from its start fails)
+// ends the run at once with status 2.
+TEST_F(EndToEnd, AnInputThatCannotBeReadEndsTheRun) {
+  const auto result = runPelvane({"-t", "-b", "/proc/self/mem", good}, dir);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, kVersion);
+  EXPECT_EQ(result.err, "input in flex scanner failed\n");
+  EXPECT_FALSE(fs::exists(dir / "Predicates.sbp"));
+}
+
 std::string nested(int depth) {
   std::string text;
   for (int i = 0; i < depth; ++i) text += "<e>";
