@@ -256,7 +256,23 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <str> category type_extension_name implementation_extension
 %type <str> annex_selector plain_selector subclause_content library_content kept_annex
 
-/* Behavior Annex */
+/* Behavior Annex: texts are built in the main accumulator, and a rule's number is where its
+   text starts there (or, for a trigger, the index of its node). Value expressions resolve
+   their relational, adding and multiplying levels by precedence; the logical level and the
+   factors (**, abs, not) are rules of their own, since and, or and not carry the precedence
+   of the property language's boolean values. */
+%type <str> ba_state_kinds ba_logical_operator ba_for_kind
+%type <number> opt_ba_initial_value ba_array_size ba_classifier_reference ba_qualified_classifier
+%type <number> ba_qualified_path ba_port_reference ba_dispatch_trigger_expression
+%type <number> ba_dispatch_conjunction ba_dispatch_trigger ba_mode_trigger ba_mode_term
+%type <number> ba_expression ba_relation ba_factor ba_value ba_value_reference ba_reference
+%type <number> ba_property_constant ba_property_set_prefix ba_property_owner ba_property_name
+%type <number> ba_open_paren ba_adding_operator ba_unary_operator ba_behavior_time ba_time_value
+%type <number> ba_communication_target ba_computation_times opt_ba_in_binding ba_binding_open
+%type <number> ba_for_iterator ba_iterator_name ba_element_values
+%nonassoc '=' NOT_EQUAL '<' LESS_EQUAL '>' GREATER_EQUAL
+%left '+' '-'
+%left '*' '/' MOD REM
 
 /* Error Model version 1 */
 
@@ -807,9 +823,655 @@ kept_token:
 
 /* ======================================================================== Behavior Annex */
 
-/* the body of a Behavior Annex subclause or library */
+/* [variables <declaration> ...] [states <declaration> ...] [transitions <transition> ...]:
+   the body of a Behavior Annex subclause or library */
 behavior_annex:
+    behavior_annex_start opt_ba_variables opt_ba_states opt_ba_transitions
+  ;
+
+behavior_annex_start:
     %empty
+      { ba::startAnnex(*st, *em); }
+  ;
+
+opt_ba_variables:
+    %empty
+  | VARIABLES ba_variable_declarations
+  ;
+
+ba_variable_declarations:
+    ba_variable_declaration
+  | ba_variable_declarations ba_variable_declaration
+  ;
+
+/* <name> {[<size>]} {, <name> {[<size>]}} : <classifier> [:= <value>] [{ <properties> }] ; */
+ba_variable_declaration:
+    ba_variable_names ':' ba_classifier_reference opt_ba_initial_value
+      { ba::variables(*st, *em, $3, $4); }
+    opt_ba_variable_properties ';'
+      { ba::endDeclaration(*st); }
+  ;
+
+ba_variable_names:
+    ba_variable_name
+  | ba_variable_names ',' ba_variable_name
+  ;
+
+/* <name> {[<size>]} */
+ba_variable_name:
+    IDENT
+      { ba::addName(*st, $1); }
+  | ba_variable_name '[' ba_array_size ']'
+      { ba::addDimension(*st, $3); }
+  ;
+
+/* an integer or a property constant */
+ba_array_size:
+    INTEGER_LITERAL
+      { $$ = ba::append(*st, $1); }
+  | ba_property_constant
+  ;
+
+opt_ba_initial_value:
+    %empty
+      { $$ = -1; }
+  | ASSIGN ba_expression
+      { $$ = $2; }
+  ;
+
+opt_ba_variable_properties:
+    %empty
+  ;
+
+opt_ba_states:
+    %empty
+  | STATES ba_state_declarations
+  ;
+
+ba_state_declarations:
+    ba_state_declaration
+  | ba_state_declarations ba_state_declaration
+  ;
+
+/* <name> {, <name>} : [initial] [complete] [final] state ; */
+ba_state_declaration:
+    ba_state_names ':' ba_state_kinds STATE ';'
+      { ba::states(*st, *em, $3); ba::endDeclaration(*st); }
+  ;
+
+ba_state_names:
+    IDENT
+      { ba::addName(*st, $1); }
+  | ba_state_names ',' IDENT
+      { ba::addName(*st, $3); }
+  ;
+
+/* each kind word at most once, in any order */
+ba_state_kinds:
+    %empty                  { $$ = "NIL"; }
+  | INITIAL                 { $$ = "INITIAL"; }
+  | COMPLETE                { $$ = "COMPLETE"; }
+  | FINAL                   { $$ = "FINAL"; }
+  | INITIAL COMPLETE        { $$ = "INITIAL COMPLETE"; }
+  | INITIAL FINAL           { $$ = "INITIAL FINAL"; }
+  | COMPLETE INITIAL        { $$ = "COMPLETE INITIAL"; }
+  | COMPLETE FINAL          { $$ = "COMPLETE FINAL"; }
+  | FINAL INITIAL           { $$ = "FINAL INITIAL"; }
+  | FINAL COMPLETE          { $$ = "FINAL COMPLETE"; }
+  | INITIAL COMPLETE FINAL  { $$ = "INITIAL COMPLETE FINAL"; }
+  | INITIAL FINAL COMPLETE  { $$ = "INITIAL FINAL COMPLETE"; }
+  | COMPLETE INITIAL FINAL  { $$ = "COMPLETE INITIAL FINAL"; }
+  | COMPLETE FINAL INITIAL  { $$ = "COMPLETE FINAL INITIAL"; }
+  | FINAL INITIAL COMPLETE  { $$ = "FINAL INITIAL COMPLETE"; }
+  | FINAL COMPLETE INITIAL  { $$ = "FINAL COMPLETE INITIAL"; }
+  ;
+
+opt_ba_transitions:
+    %empty
+  | TRANSITIONS ba_transitions
+  ;
+
+ba_transitions:
+    ba_transition
+  | ba_transitions ba_transition
+  ;
+
+/* [<name> [[<priority>]] :] <source> {, <source>} -[ [<condition>] ]-> <destination>
+   [<action block>] ; */
+ba_transition:
+    ba_transition_sources "-[" opt_ba_condition "]->" IDENT opt_ba_transition_actions ';'
+      { ba::endTransition(*st, *em, $5); }
+  ;
+
+/* the identifier is fixed once the sources are read, before the condition's facts */
+ba_transition_sources:
+    ba_source_states
+      { ba::beginTransition(*st, nullptr, nullptr); }
+  | IDENT ':' ba_source_states
+      { ba::beginTransition(*st, $1, nullptr); }
+  | IDENT '[' INTEGER_LITERAL ']' ':' ba_source_states
+      { ba::beginTransition(*st, $1, $3); }
+  ;
+
+ba_source_states:
+    IDENT
+      { ba::addSource(*st, $1); }
+  | ba_source_states ',' IDENT
+      { ba::addSource(*st, $3); }
+  ;
+
+opt_ba_transition_actions:
+    %empty
+  | ba_action_block
+  ;
+
+opt_ba_condition:
+    %empty
+  | ba_condition
+  ;
+
+ba_condition:
+    /* <value expression> */
+    ba_expression
+      { ba::condition(*st, *em, "NIL", st->text.text()); }
+    /* timeout */
+  | TIMEOUT
+      { ba::condition(*st, *em, "NIL", "TIMEOUT"); }
+    /* otherwise */
+  | OTHERWISE
+      { ba::condition(*st, *em, "NIL", "OTHERWISE"); }
+    /* on dispatch [<trigger>] [frozen ( <port> {, <port>} )] */
+  | ba_dispatch_condition opt_ba_frozen
+    /* on <mode trigger> */
+  | ON ba_mode_trigger
+      { ba::condition(*st, *em, "ON", st->text.text()); ba::endTrigger(*st); }
+    /* on internal <port> {or <port>} */
+  | ON INTERNAL ba_or_ports
+      { ba::condition(*st, *em, "ON INTERNAL", st->text.text()); }
+  ;
+
+ba_dispatch_condition:
+    ON DISPATCH ba_dispatch_trigger_condition
+      { ba::condition(*st, *em, "ON DISPATCH", st->textOrNil()); }
+  ;
+
+opt_ba_frozen:
+    %empty
+  | FROZEN '(' ba_frozen_ports ')'
+      { ba::condition(*st, *em, "FROZEN", st->text.text()); }
+  ;
+
+/* <port> {, <port>}, joined by "," */
+ba_frozen_ports:
+    ba_port_reference
+  | ba_frozen_ports ba_comma ba_port_reference
+  ;
+
+ba_dispatch_trigger_condition:
+    %empty
+  | ba_dispatch_trigger_expression
+      { ba::endTrigger(*st); }
+    /* stop */
+  | STOP
+      { ba::append(*st, "STOP"); }
+    /* timeout [( <port> {or <port>} )] [<time>] */
+  | ba_timeout_word opt_ba_timeout_ports opt_ba_time
+  ;
+
+ba_timeout_word:
+    TIMEOUT
+      { ba::append(*st, "TIMEOUT"); }
+  ;
+
+opt_ba_timeout_ports:
+    %empty
+  | ba_open_paren ba_or_ports ')'
+      { ba::append(*st, ")"); }
+  ;
+
+opt_ba_time:
+    %empty
+  | ba_behavior_time
+  ;
+
+/* <port> {or <port>}, joined by " OR " */
+ba_or_ports:
+    ba_port_reference
+  | ba_or_ports ba_or ba_port_reference
+  ;
+
+ba_or:
+    OR
+      { ba::append(*st, " OR "); }
+  ;
+
+ba_and:
+    AND
+      { ba::append(*st, " AND "); }
+  ;
+
+/* <conjunction> {or <conjunction>}: and binds tighter than or, both to the left */
+ba_dispatch_trigger_expression:
+    ba_dispatch_conjunction
+  | ba_dispatch_trigger_expression ba_or ba_dispatch_conjunction
+      { $$ = ba::dispatchExpression(*st, *em, $1, "OR", $3); }
+  ;
+
+/* <port> {and <port>} */
+ba_dispatch_conjunction:
+    ba_dispatch_trigger
+  | ba_dispatch_conjunction ba_and ba_dispatch_trigger
+      { $$ = ba::dispatchExpression(*st, *em, $1, "AND", $3); }
+  ;
+
+ba_dispatch_trigger:
+    ba_port_reference
+      { $$ = ba::dispatchTrigger(*st, *em, $1); }
+  ;
+
+/* <identifier> {. <identifier>} */
+ba_port_reference:
+    IDENT
+      { $$ = ba::append(*st, $1); }
+  | ba_port_reference '.' IDENT
+      { ba::append(*st, ".", $3); }
+  ;
+
+/* <term> {<logical operator> <term>}: one level, to the left */
+ba_mode_trigger:
+    ba_mode_term
+  | ba_mode_trigger ba_logical_operator ba_mode_term
+      { $$ = ba::modeExpression(*st, *em, $1, $2, $3); }
+  ;
+
+/* <reference> | ( <mode trigger> ) */
+ba_mode_term:
+    ba_port_reference
+      { $$ = ba::modeTrigger(*st, *em, $1); }
+  | ba_open_paren ba_mode_trigger ')'
+      { ba::append(*st, ")"); $$ = ba::modeParentheses(*st, *em, $2); }
+  ;
+
+/* ---- Value expressions */
+
+/* <relation> {<logical operator> <relation>}: one level, to the left */
+ba_expression:
+    ba_relation
+  | ba_expression ba_logical_operator ba_relation
+  ;
+
+/* relational (not chained), adding and sign, multiplying operators, from the loosest */
+ba_relation:
+    ba_factor
+  | ba_relation ba_relational_operator ba_relation %prec '='
+  | ba_relation ba_adding_operator ba_relation %prec '+'
+  | ba_adding_operator ba_relation %prec '+'
+  | ba_relation ba_multiplying_operator ba_relation %prec '*'
+  ;
+
+/* <value> [** <value>] | abs <value> | not <value> */
+ba_factor:
+    ba_value
+  | ba_value ba_power ba_value
+  | ba_unary_operator ba_value
+  ;
+
+ba_logical_operator:
+    AND         { $$ = "AND"; ba::append(*st, " AND "); }
+  | AND THEN    { $$ = "AND THEN"; ba::append(*st, " AND THEN "); }
+  | OR          { $$ = "OR"; ba::append(*st, " OR "); }
+  | OR ELSE     { $$ = "OR ELSE"; ba::append(*st, " OR ELSE "); }
+  | XOR         { $$ = "XOR"; ba::append(*st, " XOR "); }
+  ;
+
+ba_relational_operator:
+    '='             { ba::append(*st, "="); }
+  | NOT_EQUAL       { ba::append(*st, "!="); }
+  | '<'             { ba::append(*st, "<"); }
+  | LESS_EQUAL      { ba::append(*st, "<="); }
+  | '>'             { ba::append(*st, ">"); }
+  | GREATER_EQUAL   { ba::append(*st, ">="); }
+  ;
+
+ba_adding_operator:
+    '+'             { $$ = ba::append(*st, "+"); }
+  | '-'             { $$ = ba::append(*st, "-"); }
+  ;
+
+ba_multiplying_operator:
+    '*'             { ba::append(*st, "*"); }
+  | '/'             { ba::append(*st, "/"); }
+  | MOD             { ba::append(*st, " MOD "); }
+  | REM             { ba::append(*st, " REM "); }
+  ;
+
+ba_power:
+    POWER           { ba::append(*st, " EXP "); }
+  ;
+
+ba_unary_operator:
+    ABS             { $$ = ba::append(*st, "ABS "); }
+  | NOT             { $$ = ba::append(*st, "NOT "); }
+  ;
+
+ba_value:
+    INTEGER_LITERAL           { $$ = ba::append(*st, $1); }
+  | REAL_LITERAL              { $$ = ba::append(*st, $1); }
+  | STRING_LITERAL            { $$ = ba::append(*st, $1); }
+  | TRUE                      { $$ = ba::append(*st, "TRUE"); }
+  | FALSE                     { $$ = ba::append(*st, "FALSE"); }
+  | ba_value_reference
+  | ba_property_constant
+  | ba_open_paren ba_expression ')'
+      { ba::append(*st, ")"); }
+  ;
+
+/* <reference> [? | 'count | 'fresh | 'updated] */
+ba_value_reference:
+    ba_reference
+  | ba_reference '?'              { ba::append(*st, "?"); }
+  | ba_reference QUOTE COUNT      { ba::append(*st, "''COUNT"); }
+  | ba_reference QUOTE FRESH      { ba::append(*st, "''FRESH"); }
+  | ba_reference QUOTE UPDATED    { ba::append(*st, "''UPDATED"); }
+  ;
+
+/* <identifier> {[<index>]} {. <identifier> {[<index>]}} */
+ba_reference:
+    IDENT
+      { $$ = ba::append(*st, $1); }
+  | ba_reference '.' IDENT
+      { ba::append(*st, ".", $3); }
+  | ba_reference ba_index_open ba_expression ']'
+      { ba::append(*st, "]"); }
+  ;
+
+ba_index_open:
+    '['   { ba::append(*st, "["); }
+  ;
+
+/* #[<set>::]<name>, self#<name>, <classifier>#<name>; "#" stays only after a set or owner */
+ba_property_constant:
+    '#' ba_property_name
+      { $$ = $2; }
+  | '#' ba_property_set_prefix ba_property_name
+      { $$ = $2; }
+  | ba_property_owner ba_property_name
+  ;
+
+ba_property_set_prefix:
+    IDENT "::"
+      { $$ = ba::append(*st, "#", $1, "::"); }
+  ;
+
+ba_property_owner:
+    SELF '#'
+      { $$ = ba::append(*st, "SELF#"); }
+  | IDENT '#'
+      { $$ = ba::append(*st, $1, "#"); }
+  | ba_qualified_classifier '#'
+      { ba::append(*st, "#"); }
+  ;
+
+/* <name> {[<index>] | . <field> | .upper_bound | .lower_bound} */
+ba_property_name:
+    IDENT
+      { $$ = ba::append(*st, $1); }
+  | ba_property_name ba_index_open ba_expression ']'
+      { ba::append(*st, "]"); }
+  | ba_property_name '.' IDENT
+      { ba::append(*st, ".", $3); }
+  | ba_property_name '.' UPPER_BOUND
+      { ba::append(*st, ".UPPER_BOUND"); }
+  | ba_property_name '.' LOWER_BOUND
+      { ba::append(*st, ".LOWER_BOUND"); }
+  ;
+
+/* <type> [. <implementation>] | <package> :: {<package> ::} <type> [. <implementation>] */
+ba_classifier_reference:
+    IDENT
+      { $$ = ba::append(*st, $1); }
+  | IDENT '.' IDENT
+      { $$ = ba::append(*st, $1, ".", $3); }
+  | ba_qualified_classifier
+  ;
+
+ba_qualified_classifier:
+    ba_qualified_path
+  | ba_qualified_path '.' IDENT
+      { ba::append(*st, ".", $3); }
+  ;
+
+ba_qualified_path:
+    IDENT "::" IDENT
+      { $$ = ba::append(*st, $1, "::", $3); }
+  | ba_qualified_path "::" IDENT
+      { ba::append(*st, "::", $3); }
+  ;
+
+/* <value> <unit>, joined by a blank */
+ba_behavior_time:
+    ba_time_value IDENT
+      { ba::append(*st, " ", $2); }
+  ;
+
+ba_time_value:
+    INTEGER_LITERAL           { $$ = ba::append(*st, $1); }
+  | REAL_LITERAL              { $$ = ba::append(*st, $1); }
+  | ba_property_constant
+  | ba_reference
+  ;
+
+ba_open_paren:
+    '('   { $$ = ba::append(*st, "("); }
+  ;
+
+ba_comma:
+    ','   { ba::append(*st, ","); }
+  ;
+
+ba_dots:
+    ".."  { ba::append(*st, ".."); }
+  ;
+
+/* ---- Actions */
+
+/* { <actions> } [timeout <time>] */
+ba_action_block:
+    '{' ba_actions '}'
+  | '{' ba_actions '}' TIMEOUT ba_behavior_time
+      { ba::closeBlock(*st, *em, "TIMEOUT", st->text.text()); }
+  ;
+
+/* <action> {; <action>} [;] | <action> & <action> {& <action>} */
+ba_actions:
+    ba_action_sequence
+  | ba_action_sequence ba_sequence_separator
+  | ba_action_set
+  ;
+
+ba_action_sequence:
+    ba_action
+  | ba_action_sequence ba_sequence_separator ba_action
+  ;
+
+ba_action_set:
+    ba_action ba_set_separator ba_action
+  | ba_action_set ba_set_separator ba_action
+  ;
+
+/* the separator joins the next action to the one before it */
+ba_sequence_separator:
+    ';'   { st->setSlot(Slot::Direction, ";"); }
+  ;
+
+ba_set_separator:
+    '&'   { st->setSlot(Slot::Direction, "&"); }
+  ;
+
+ba_action:
+    ba_basic_action
+  | ba_action_block
+  | ba_if_action
+  | ba_for_action
+  | ba_while_action
+  | ba_do_action
+  ;
+
+ba_basic_action:
+    /* <target> := <value expression> */
+    ba_reference ":=" ba_expression
+      { ba::action(*st, *em, ba::text(*st, $1, $3), ":=", ba::text(*st, $3)); }
+    /* <target> := any */
+  | ba_reference ":=" ANY
+      { ba::action(*st, *em, ba::text(*st, $1), ":=", "ANY"); }
+    /* <port or subprogram> ! [( <value> {, <value>} )] */
+  | ba_communication_target '!'
+      { ba::action(*st, *em, ba::text(*st, $1), "!", "NIL"); }
+  | ba_communication_target '!' ba_open_paren ba_parameters ')'
+      { ba::append(*st, ")");
+        ba::action(*st, *em, ba::text(*st, $1, $3), "!", ba::text(*st, $3)); }
+    /* <port> ? [( <target> )] */
+  | ba_reference '?'
+      { ba::action(*st, *em, ba::text(*st, $1), "?", "NIL"); }
+  | ba_reference '?' ba_open_paren ba_reference ')'
+      { ba::append(*st, ")");
+        ba::action(*st, *em, ba::text(*st, $1, $3), "?", ba::text(*st, $3)); }
+    /* <port> >> */
+  | ba_reference ">>"
+      { ba::action(*st, *em, ba::text(*st, $1), ">>", "NIL"); }
+    /* <data> !< | <data> !> */
+  | ba_reference "!<"
+      { ba::action(*st, *em, ba::text(*st, $1), "!<", "NIL"); }
+  | ba_reference "!>"
+      { ba::action(*st, *em, ba::text(*st, $1), "!>", "NIL"); }
+    /* *!< | *!> */
+  | "*!<"
+      { ba::action(*st, *em, "NIL", "*!<", "NIL"); }
+  | "*!>"
+      { ba::action(*st, *em, "NIL", "*!>", "NIL"); }
+    /* computation ( <time> [.. <time>] ) [in binding ( <classifier> {, <classifier>} )] */
+  | COMPUTATION '(' ba_computation_times ')' opt_ba_in_binding
+      { ba::computation(*st, *em, $3, $5); }
+  ;
+
+/* a reference, or a subprogram classifier <package> :: ... <name> */
+ba_communication_target:
+    ba_reference
+  | ba_qualified_classifier
+  ;
+
+/* the parameter texts joined by "," */
+ba_parameters:
+    ba_expression
+  | ba_parameters ba_comma ba_expression
+  ;
+
+ba_computation_times:
+    ba_behavior_time
+  | ba_behavior_time ba_dots ba_behavior_time
+  ;
+
+opt_ba_in_binding:
+    %empty
+      { $$ = -1; }
+  | IN_BINDING ba_binding_open ba_binding_classifiers ')'
+      { ba::append(*st, ")"); $$ = $2; }
+  ;
+
+ba_binding_open:
+    '('   { $$ = ba::append(*st, "IN BINDING("); }
+  ;
+
+ba_binding_classifiers:
+    ba_classifier_reference
+  | ba_binding_classifiers ba_comma ba_classifier_reference
+  ;
+
+/* if ( <condition> ) <actions> {elsif ( <condition> ) <actions>} [else <actions>] end if */
+ba_if_action:
+    ba_if_head ba_actions ba_elsif_branches opt_ba_else END IF
+      { ba::closeBlock(*st, *em, "END IF", "NIL"); }
+  ;
+
+ba_if_head:
+    IF '(' ba_expression ')'
+      { ba::openBlock(*st, *em, "NIL", "IF", st->text.text()); }
+  ;
+
+ba_elsif_branches:
+    %empty
+  | ba_elsif_branches ba_elsif_head ba_actions
+  ;
+
+ba_elsif_head:
+    ELSIF '(' ba_expression ')'
+      { ba::branch(*st, *em, "ELSIF", st->text.text()); }
+  ;
+
+opt_ba_else:
+    %empty
+  | ba_else_head ba_actions
+  ;
+
+ba_else_head:
+    ELSE
+      { ba::branch(*st, *em, "ELSE", "NIL"); }
+  ;
+
+/* for ( <iterator> [: <classifier>] in <values> ) { <actions> }, and the same with forall */
+ba_for_action:
+    ba_for_head '{' ba_actions '}'
+      { ba::closeBlock(*st, *em, "END FOR", "NIL"); }
+  ;
+
+ba_for_head:
+    ba_for_kind '(' ba_for_iterator IN ba_element_values ')'
+      { ba::openBlock(*st, *em, ba::text(*st, $3, $5), $1, ba::text(*st, $5)); }
+  ;
+
+ba_for_kind:
+    FOR       { $$ = "FOR"; }
+  | FORALL    { $$ = "FORALL"; }
+  ;
+
+/* <name> or <name> ":" <classifier> */
+ba_for_iterator:
+    IDENT
+      { $$ = ba::append(*st, $1); }
+  | ba_iterator_name ba_classifier_reference
+  ;
+
+ba_iterator_name:
+    IDENT ':'
+      { $$ = ba::append(*st, $1, ":"); }
+  ;
+
+/* a reference, or <value> .. <value> */
+ba_element_values:
+    ba_reference
+  | ba_expression ba_dots ba_expression
+  ;
+
+/* while ( <condition> ) { <actions> } */
+ba_while_action:
+    ba_while_head '{' ba_actions '}'
+      { ba::closeBlock(*st, *em, "END WHILE", "NIL"); }
+  ;
+
+ba_while_head:
+    WHILE '(' ba_expression ')'
+      { ba::openBlock(*st, *em, "NIL", "WHILE", st->text.text()); }
+  ;
+
+/* do <actions> until ( <condition> ) */
+ba_do_action:
+    ba_do_head ba_actions UNTIL '(' ba_expression ')'
+      { ba::closeBlock(*st, *em, "UNTIL", st->text.text()); }
+  ;
+
+ba_do_head:
+    DO
+      { ba::openBlock(*st, *em, "NIL", "DO", "NIL"); }
   ;
 
 /* ======================================================================== Error Model version 1 */

@@ -77,7 +77,7 @@ constexpr auto kErrorModel2 = makeTable<KeywordTable::ErrorModel2>();
 // The binary search needs each table in its comparison order, and the sizes are those the
 // state tables are known by.
 static_assert(isSorted(kAadl) && kAadl.size() == 79);
-static_assert(isSorted(kBehaviorAnnex) && kBehaviorAnnex.size() == 42);
+static_assert(isSorted(kBehaviorAnnex) && kBehaviorAnnex.size() == 43);
 static_assert(isSorted(kErrorModel1) && kErrorModel1.size() == 32);
 static_assert(isSorted(kErrorModel2) && kErrorModel2.size() == 60);
 

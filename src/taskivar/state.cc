@@ -65,6 +65,7 @@ void ConverterState::beginParse(std::string_view inputName) {
   secondStack.clear();
   records.clear();
   recordDepth = 0;
+  behavior = {};
   refusalReported_ = false;
   comments_.reset();
   annexText.clear();

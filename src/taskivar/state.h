@@ -79,6 +79,19 @@ class RecordList {
   std::vector<Record> records_;
 };
 
+/// What the Behavior Annex rules keep from one part of a declaration or transition to a
+/// later one: the names declared together, the source states of a transition, the node
+/// identifiers of a trigger, the priority.
+struct BehaviorAnnexFrame {
+  struct Name {
+    std::string name, dimensions;
+  };
+  std::vector<Name> names;
+  std::vector<std::string> sources;
+  std::vector<std::string> nodes;
+  int priority = 0;
+};
+
 /// A comment text taken for a comment fact; empty when no comment was pending.
 using Comment = std::optional<std::string>;
 
@@ -123,6 +136,7 @@ class ConverterState {
   RecordList records;
   int listPosition = 0;
   int recordDepth = 0;
+  BehaviorAnnexFrame behavior;
   /// Pushes onto a name stack; the first refusal within a property association is reported.
   void pushName(NameStack& stack, std::string_view name);
   /// Adds to the record list; the first refusal within a property association is reported.
