@@ -74,6 +74,9 @@ TEST(Scanner, KeywordsIgnoreLetterCaseAndDependOnTheState) {
       {"types dispatch", "416:types 416:dispatch"},
       {"annex Emv2 {** types", "435:annex Emv2  431 391"},
       {"annex behavior_specification {** dispatch Dispatch", "434:annex behavior_specification  431 292 292"},
+      // internal: an AADL keyword, also in the Behavior Annex table
+      {"internal annex behavior_specification {** internal", "320 434:annex behavior_specification  431 320"},
+      {"annex error_model {** internal", "433:annex error_model  431 416:internal"},
       {"annex error_model {** mask", "433:annex error_model  431 327"},
       // end is a keyword of every table, with one code
       {"end", "296"},
