@@ -76,30 +76,17 @@ void isBACondition(FactEmitter& em, const AnnexCommon& c, std::string_view trans
           operand, line);
 }
 
-void isBADispatchTrigger(FactEmitter& em, const AnnexCommon& c, std::string_view transition,
-                         std::string_view node, std::string_view port, int line) {
-  em.emit("isBADispatchTrigger", c.package, c.component, c.implementation, c.annex, transition, node,
-          port, line);
+void isBATriggerNode(FactEmitter& em, Trigger trigger, const AnnexCommon& c, std::string_view transition,
+                     std::string_view node, std::string_view text, int line) {
+  em.emit(trigger == Trigger::Dispatch ? "isBADispatchTrigger" : "isBAModeTrigger", c.package, c.component,
+          c.implementation, c.annex, transition, node, text, line);
 }
 
-void isBADispatchExpression(FactEmitter& em, const AnnexCommon& c, std::string_view transition,
-                            std::string_view node, std::string_view left, std::string_view operation,
-                            std::string_view right, int line) {
-  em.emit("isBADispatchExpression", c.package, c.component, c.implementation, c.annex, transition, node,
-          left, operation, right, line);
-}
-
-void isBAModeTrigger(FactEmitter& em, const AnnexCommon& c, std::string_view transition,
-                     std::string_view node, std::string_view reference, int line) {
-  em.emit("isBAModeTrigger", c.package, c.component, c.implementation, c.annex, transition, node,
-          reference, line);
-}
-
-void isBAModeExpression(FactEmitter& em, const AnnexCommon& c, std::string_view transition,
+void isBAExpressionNode(FactEmitter& em, Trigger trigger, const AnnexCommon& c, std::string_view transition,
                         std::string_view node, std::string_view left, std::string_view operation,
                         std::string_view right, int line) {
-  em.emit("isBAModeExpression", c.package, c.component, c.implementation, c.annex, transition, node,
-          left, operation, right, line);
+  em.emit(trigger == Trigger::Dispatch ? "isBADispatchExpression" : "isBAModeExpression", c.package,
+          c.component, c.implementation, c.annex, transition, node, left, operation, right, line);
 }
 
 void isBAAction(FactEmitter& em, const AnnexCommon& c, std::string_view transition, int number,
@@ -169,6 +156,7 @@ int addNode(ConverterState& st) {
 }
 
 const std::string& node(const ConverterState& st, int index) { return st.behavior.nodes[static_cast<std::size_t>(index)]; }
+
 
 }  // namespace
 
@@ -246,36 +234,24 @@ void condition(ConverterState& st, FactEmitter& em, std::string_view kind, std::
   st.text.reset();
 }
 
-int dispatchTrigger(ConverterState& st, FactEmitter& em, int start) {
+int triggerNode(ConverterState& st, FactEmitter& em, Trigger trigger, int start) {
   const int n = addNode(st);
-  facts::isBADispatchTrigger(em, common(st), st.transitionSlot(), node(st, n), text(st, start), st.line);
+  facts::isBATriggerNode(em, trigger, common(st), st.transitionSlot(), node(st, n), text(st, start), st.line);
   return n;
 }
 
-int dispatchExpression(ConverterState& st, FactEmitter& em, int left, std::string_view operation, int right) {
+int operatorNode(ConverterState& st, FactEmitter& em, Trigger trigger, int left, std::string_view operation,
+                 int right) {
   const int n = addNode(st);
-  facts::isBADispatchExpression(em, common(st), st.transitionSlot(), node(st, n), node(st, left), operation,
-                                node(st, right), st.line);
+  facts::isBAExpressionNode(em, trigger, common(st), st.transitionSlot(), node(st, n), node(st, left),
+                            operation, node(st, right), st.line);
   return n;
 }
 
-int modeTrigger(ConverterState& st, FactEmitter& em, int start) {
+int parenthesesNode(ConverterState& st, FactEmitter& em, int inner) {
   const int n = addNode(st);
-  facts::isBAModeTrigger(em, common(st), st.transitionSlot(), node(st, n), text(st, start), st.line);
-  return n;
-}
-
-int modeExpression(ConverterState& st, FactEmitter& em, int left, std::string_view operation, int right) {
-  const int n = addNode(st);
-  facts::isBAModeExpression(em, common(st), st.transitionSlot(), node(st, n), node(st, left), operation,
-                            node(st, right), st.line);
-  return n;
-}
-
-int modeParentheses(ConverterState& st, FactEmitter& em, int inner) {
-  const int n = addNode(st);
-  facts::isBAModeExpression(em, common(st), st.transitionSlot(), node(st, n), "(", node(st, inner), ")",
-                            st.line);
+  facts::isBAExpressionNode(em, Trigger::Mode, common(st), st.transitionSlot(), node(st, n), "(",
+                            node(st, inner), ")", st.line);
   return n;
 }
 

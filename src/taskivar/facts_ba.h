@@ -45,18 +45,16 @@ void isBATransitionComment(FactEmitter& em, const AnnexCommon& common, std::stri
 void isBACondition(FactEmitter& em, const AnnexCommon& common, std::string_view transition,
                    int number, std::string_view kind, std::string_view operand, int line);
 
-void isBADispatchTrigger(FactEmitter& em, const AnnexCommon& common, std::string_view transition,
-                         std::string_view node, std::string_view port, int line);
-/// isBADispatchExpression/10 and isBAModeExpression/10: a binary node (left, operator,
+/// The node facts of the two kinds of trigger, which have the same arguments.
+enum class Trigger { Dispatch, Mode };
+/// isBADispatchTrigger/8 (a port) or isBAModeTrigger/8 (a reference).
+void isBATriggerNode(FactEmitter& em, Trigger trigger, const AnnexCommon& common,
+                     std::string_view transition, std::string_view node, std::string_view text, int line);
+/// isBADispatchExpression/10 or isBAModeExpression/10: a binary node (left, operator,
 /// right), or for a parenthesised mode trigger "(", the inner node, ")".
-void isBADispatchExpression(FactEmitter& em, const AnnexCommon& common, std::string_view transition,
-                            std::string_view node, std::string_view left, std::string_view operation,
-                            std::string_view right, int line);
-void isBAModeTrigger(FactEmitter& em, const AnnexCommon& common, std::string_view transition,
-                     std::string_view node, std::string_view reference, int line);
-void isBAModeExpression(FactEmitter& em, const AnnexCommon& common, std::string_view transition,
-                        std::string_view node, std::string_view left, std::string_view operation,
-                        std::string_view right, int line);
+void isBAExpressionNode(FactEmitter& em, Trigger trigger, const AnnexCommon& common,
+                        std::string_view transition, std::string_view node, std::string_view left,
+                        std::string_view operation, std::string_view right, int line);
 
 void isBAAction(FactEmitter& em, const AnnexCommon& common, std::string_view transition, int number,
                 std::string_view subject, std::string_view kind, std::string_view operand,
@@ -111,13 +109,15 @@ void endTransition(ConverterState& st, FactEmitter& em, std::string_view destina
 void condition(ConverterState& st, FactEmitter& em, std::string_view kind, std::string_view operand);
 
 // ---- Trigger nodes: each returns its node's index for the enclosing node
-/// A port of a dispatch trigger, its text accumulated from `start`.
-int dispatchTrigger(ConverterState& st, FactEmitter& em, int start);
-int dispatchExpression(ConverterState& st, FactEmitter& em, int left, std::string_view operation, int right);
-/// A reference of a mode trigger, its text accumulated from `start`.
-int modeTrigger(ConverterState& st, FactEmitter& em, int start);
-int modeExpression(ConverterState& st, FactEmitter& em, int left, std::string_view operation, int right);
-int modeParentheses(ConverterState& st, FactEmitter& em, int inner);
+using facts::Trigger;
+/// A port of a dispatch trigger or a reference of a mode trigger, its text accumulated from
+/// `start`.
+int triggerNode(ConverterState& st, FactEmitter& em, Trigger trigger, int start);
+/// A binary node over the nodes `left` and `right`.
+int operatorNode(ConverterState& st, FactEmitter& em, Trigger trigger, int left, std::string_view operation,
+                 int right);
+/// A parenthesised mode trigger.
+int parenthesesNode(ConverterState& st, FactEmitter& em, int inner);
 /// After a trigger: node identifiers count from 1 again.
 void endTrigger(ConverterState& st);
 

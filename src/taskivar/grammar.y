@@ -1054,19 +1054,19 @@ ba_and:
 ba_dispatch_trigger_expression:
     ba_dispatch_conjunction
   | ba_dispatch_trigger_expression ba_or ba_dispatch_conjunction
-      { $$ = ba::dispatchExpression(*st, *em, $1, "OR", $3); }
+      { $$ = ba::operatorNode(*st, *em, ba::Trigger::Dispatch, $1, "OR", $3); }
   ;
 
 /* <port> {and <port>} */
 ba_dispatch_conjunction:
     ba_dispatch_trigger
   | ba_dispatch_conjunction ba_and ba_dispatch_trigger
-      { $$ = ba::dispatchExpression(*st, *em, $1, "AND", $3); }
+      { $$ = ba::operatorNode(*st, *em, ba::Trigger::Dispatch, $1, "AND", $3); }
   ;
 
 ba_dispatch_trigger:
     ba_port_reference
-      { $$ = ba::dispatchTrigger(*st, *em, $1); }
+      { $$ = ba::triggerNode(*st, *em, ba::Trigger::Dispatch, $1); }
   ;
 
 /* <identifier> {. <identifier>} */
@@ -1081,15 +1081,15 @@ ba_port_reference:
 ba_mode_trigger:
     ba_mode_term
   | ba_mode_trigger ba_logical_operator ba_mode_term
-      { $$ = ba::modeExpression(*st, *em, $1, $2, $3); }
+      { $$ = ba::operatorNode(*st, *em, ba::Trigger::Mode, $1, $2, $3); }
   ;
 
 /* <reference> | ( <mode trigger> ) */
 ba_mode_term:
     ba_port_reference
-      { $$ = ba::modeTrigger(*st, *em, $1); }
+      { $$ = ba::triggerNode(*st, *em, ba::Trigger::Mode, $1); }
   | ba_open_paren ba_mode_trigger ')'
-      { ba::append(*st, ")"); $$ = ba::modeParentheses(*st, *em, $2); }
+      { ba::append(*st, ")"); $$ = ba::parenthesesNode(*st, *em, $2); }
   ;
 
 /* ---- Value expressions */
