@@ -1,13 +1,11 @@
 // The reserved words of AADL as keyword constants, with a constant-time lookup.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "common/parser/keyword.h"
-#include "utilities/parser/text_units.h"
 
 namespace aadl::parser {
 
@@ -37,52 +35,13 @@ namespace kw {
 #undef AADL_KEYWORD
 }  // namespace kw
 
-namespace detail {
-
-constexpr std::uint32_t keywordHash(std::string_view lowered) {
-  std::uint32_t h = 2166136261u;
-  for (char c : lowered) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
-inline constexpr std::size_t kKeywordSlots = 256;
-inline constexpr std::size_t kLongestKeyword = 14;  // "implementation"
-
-/// Open-addressing table from the hash of a lower-cased word to its ordinal + 1 (0 = empty).
-constexpr std::array<std::uint8_t, kKeywordSlots> makeKeywordSlots() {
-  std::array<std::uint8_t, kKeywordSlots> slots{};
-  for (const Keyword& k : aadlKeywords) {
-    std::size_t i = keywordHash(k.text) % kKeywordSlots;
-    while (slots[i] != 0) i = (i + 1) % kKeywordSlots;
-    slots[i] = static_cast<std::uint8_t>(k.ordinal + 1);
-  }
-  return slots;
-}
-
-inline constexpr auto keywordSlots = makeKeywordSlots();
-
-}  // namespace detail
+inline constexpr common::parser::KeywordLookup<256> aadlKeywordLookup{aadlKeywords};
+static_assert(aadlKeywordLookup.findsEveryKeyword());
 
 /// The AADL keyword a word spells, ignoring case (ASCII only, whatever the locale); nullptr
 /// for any other word.
-constexpr const Keyword* findAadlKeyword(std::string_view word) {
-  if (word.empty() || word.size() > detail::kLongestKeyword) return nullptr;
-  char buffer[detail::kLongestKeyword];
-  for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = utilities::parser::asciiLower(word[i]);
-  std::string_view lowered(buffer, word.size());
-  std::size_t i = detail::keywordHash(lowered) % detail::kKeywordSlots;
-  while (detail::keywordSlots[i] != 0) {
-    const Keyword& k = aadlKeywords[detail::keywordSlots[i] - 1];
-    if (k.text == lowered) return &k;
-    i = (i + 1) % detail::kKeywordSlots;
-  }
-  return nullptr;
-}
+constexpr const Keyword* findAadlKeyword(std::string_view word) { return aadlKeywordLookup.find(word); }
 
-static_assert([] {
-  for (const Keyword& k : aadlKeywords)
-    if (findAadlKeyword(k.text) != &k) return false;
-  return findAadlKeyword("PaCkAgE") == &kw::Package && findAadlKeyword("packages") == nullptr;
-}());
+static_assert(findAadlKeyword("PaCkAgE") == &kw::Package && findAadlKeyword("packages") == nullptr);
 
 }  // namespace aadl::parser

@@ -6,6 +6,7 @@
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/members.h"
+#include "ba/parser/readers.h"
 #include "utilities/parser/text_units.h"
 #include "vesk/vesk_parser.h"
 
@@ -102,6 +103,16 @@ constexpr AnnexLanguage languageTable[] = {
              return utilities::parser::makeLexer<vesk::VeskLexer>(in, lexer.arena());
            },
            isLibrary ? vesk::parseLibrary : vesk::parseComponent);
+     }},
+    // Libraries and subclauses alike.
+    {"behavior_specification",
+     [](AadlLexer& lexer, bool) {
+       return parseSpecificAnnex(
+           lexer,
+           [&lexer](utilities::parser::ParserInput& in) {
+             return utilities::parser::makeLexer<ba::parser::BaLexer>(in, lexer.arena());
+           },
+           ba::parser::parseBehaviourAnnex);
      }},
 };
 constexpr std::span<const AnnexLanguage> annexLanguages{languageTable};

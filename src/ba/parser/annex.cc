@@ -1,0 +1,239 @@
+// The Behavior Annex entry: sections, variables, states, transitions, their conditions and
+// dispatch triggers, and trigger expressions.
+#include "aadl/parser/identifiers.h"
+#include "aadl/parser/properties.h"
+#include "ba/parser/ba_keyword.h"
+#include "ba/parser/readers.h"
+
+namespace ba::parser {
+
+using aadl::parser::readElementIdentifier;
+using aadl::parser::readElementReference;
+using common::parser::NestingGuard;
+
+namespace {
+
+/// The words that end the variables and the states sections.
+constexpr const Keyword* sectionStopWords[] = {&kw::States, &kw::Transitions};
+
+/// Whether a variables or states section goes on: the body has not ended and no later
+/// section word follows.
+bool sectionGoesOn(BaLexer& lexer) { return !lexer.getEof() && lexer.peekOneOfKeywords(sectionStopWords) == nullptr; }
+
+}  // namespace
+
+// [ variables { variable } ] [ states { state } ] [ transitions { transition } ]
+const BehaviorAnnex* parseBehaviourAnnex(BaLexer& lexer) {
+  BehaviorAnnexBuilder b;
+  if (lexer.peekKeyword(kw::Variables)) {
+    b.add(lexer.readKeyword(kw::Variables));
+    while (sectionGoesOn(lexer)) b.variable.add(readVariable(lexer));
+  }
+  if (lexer.peekKeyword(kw::States)) {
+    b.add(lexer.readKeyword(kw::States));
+    while (sectionGoesOn(lexer)) b.state.add(readState(lexer));
+  }
+  if (lexer.peekKeyword(kw::Transitions)) {
+    b.add(lexer.readKeyword(kw::Transitions));
+    while (!lexer.getEof()) b.transition.add(readTransition(lexer));
+  }
+  // Whatever no section took is left for the annex reader, which then misses its "**}".
+  b.add(lexer.finalNode());
+  return b.build(lexer.arena());
+}
+
+// name { , name } : classifier [ := constant ] [ { properties } ] ;
+const BehaviorVariable* readVariable(BaLexer& lexer) {
+  auto single = [&] {
+    SingleBehaviorVariableBuilder s;
+    s.name.set(readElementIdentifier(lexer));
+    return s.build(lexer.arena());
+  };
+  BehaviourVariableBuilder b;
+  b.name.add(single());
+  while (lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.name.add(single());
+  }
+  b.add(lexer.readToken(":"));
+  b.type.set(aadl::parser::readComponentReference(lexer, true));
+  if (lexer.peekToken(":=")) {
+    b.add(lexer.readToken(":="));
+    b.initialValue.set(readValueConstant(lexer));
+  }
+  if (lexer.peekToken("{")) b.properties.set(aadl::parser::readPropertyList(lexer));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+// name { , name } : [initial] [complete] [final] state ;
+const BehaviorState* readState(BaLexer& lexer) {
+  auto single = [&] {
+    SingleBehaviorStateBuilder s;
+    s.name.set(readElementIdentifier(lexer));
+    return s.build(lexer.arena());
+  };
+  BehaviourStateBuilder b;
+  b.name.add(single());
+  while (lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.name.add(single());
+  }
+  b.add(lexer.readToken(":"));
+  // Each kind at most once, in this order; anything else stands where "state" is due.
+  for (const Keyword* kind : {&kw::Initial, &kw::Complete, &kw::Final})
+    if (lexer.peekKeyword(*kind)) b.kind.add(lexer.readKeyword(*kind));
+  b.add(lexer.readKeyword(kw::State));
+  b.add(lexer.readSemiColon());
+  return b.build(lexer.arena());
+}
+
+// [ name [ "[" priority "]" ] : ] source { , source } -[ [condition] ]-> destination [block] ;
+const BehaviorTransition* readTransition(BaLexer& lexer) {
+  Arena& arena = lexer.arena();
+  const IdentifierNode* first = lexer.readIdentifier();
+  BehaviorTransitionBuilder b;
+  if (lexer.peekToken(":") || lexer.peekToken("[")) {
+    b.name.set(aadl::parser::elementIdentifier(arena, first));
+    if (lexer.peekToken("[")) {
+      b.add(lexer.readToken("["));
+      b.priority.set(aadl::parser::readNumeral(lexer));
+      b.add(lexer.readToken("]"));
+    }
+    b.add(lexer.readToken(":"));
+    b.source.add(readElementReference(lexer));
+  } else {
+    // The empty name stands where the token after the first source starts.
+    b.name.set(aadl::parser::unnamedIdentifier(lexer));
+    b.source.add(aadl::parser::elementReference(arena, first));
+  }
+  while (lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.source.add(readElementReference(lexer));
+  }
+  b.add(lexer.readToken("-["));
+  if (!lexer.peekToken("]->")) b.condition.set(readCondition(lexer));
+  b.add(lexer.readToken("]->"));
+  b.destination.set(readElementReference(lexer));
+  if (lexer.peekToken("{")) b.block.set(readActionBlock(lexer));
+  // No recovery here, unlike declarations: a transition without its ";" fails.
+  b.add(lexer.readToken(";"));
+  return b.build(arena);
+}
+
+// on ( dispatch ... | internal | trigger-expression ) | execute condition
+const Node* readCondition(BaLexer& lexer) {
+  if (!lexer.peekKeyword(kw::On)) return readExecuteCondition(lexer);
+  const KeywordNode* on = lexer.readKeyword(kw::On);
+  if (lexer.peekKeyword(kw::Dispatch)) return readDispatchCondition(lexer, on);
+  if (lexer.peekKeyword(kw::Internal)) return readInternalCondition(lexer, on);
+  return readExternalCondition(lexer, on);
+}
+
+// on dispatch [ timeout ... | stop | trigger-expression ] [ frozen [(] port { , port } [)] ]
+const DispatchCondition* readDispatchCondition(BaLexer& lexer, const KeywordNode* on) {
+  DispatchConditionBuilder b;
+  b.add(on);
+  b.add(lexer.readKeyword(kw::Dispatch));
+  if (lexer.peekKeyword(kw::Timeout))
+    b.trigger.set(readTimeoutTrigger(lexer));
+  else if (lexer.peekKeyword(kw::Stop))
+    b.trigger.set(readStopTrigger(lexer));
+  else if (lexer.peekIdentifier())
+    b.trigger.set(readAccessTrigger(lexer));
+  if (lexer.peekKeyword(kw::Frozen)) {
+    b.add(lexer.readKeyword(kw::Frozen));
+    // Each parenthesis is optional by itself.
+    if (lexer.peekToken("(")) b.add(lexer.readToken("("));
+    b.frozen.add(readElementReference(lexer));
+    while (lexer.peekToken(",")) {
+      b.add(lexer.readToken(","));
+      b.frozen.add(readElementReference(lexer));
+    }
+    if (lexer.peekToken(")")) b.add(lexer.readToken(")"));
+  }
+  return b.build(lexer.arena());
+}
+
+// on internal
+const InternalCondition* readInternalCondition(BaLexer& lexer, const KeywordNode* on) {
+  const KeywordNode* internal = lexer.readKeyword(kw::Internal);
+  return makeOfChildren<InternalCondition>(lexer.arena(), {on, internal});
+}
+
+// on trigger-expression
+const ExternalCondition* readExternalCondition(BaLexer& lexer, const KeywordNode* on) {
+  ExternalConditionBuilder b;
+  b.add(on);
+  b.expression.set(readTriggerExpression(lexer));
+  return b.build(lexer.arena());
+}
+
+// timeout | otherwise | value
+const ExecuteCondition* readExecuteCondition(BaLexer& lexer) {
+  const Node* only;
+  if (lexer.peekKeyword(kw::Timeout))
+    only = lexer.readKeyword(kw::Timeout);
+  else if (lexer.peekKeyword(kw::Otherwise))
+    only = lexer.readKeyword(kw::Otherwise);
+  else
+    only = readValue(lexer);
+  return makeOfChildren<ExecuteCondition>(lexer.arena(), {only});
+}
+
+// stop
+const StopTrigger* readStopTrigger(BaLexer& lexer) {
+  return makeOfChildren<StopTrigger>(lexer.arena(), {lexer.readKeyword(kw::Stop)});
+}
+
+// timeout [ ( port { or port } ) ] [time]
+const TimeoutTrigger* readTimeoutTrigger(BaLexer& lexer) {
+  TimeoutTriggerBuilder b;
+  b.add(lexer.readKeyword(kw::Timeout));
+  if (lexer.peekToken("(")) {
+    b.add(lexer.readToken("("));
+    b.resetPort.add(readElementReference(lexer));
+    while (lexer.peekKeyword(kw::Or)) {
+      b.add(lexer.readKeyword(kw::Or));
+      b.resetPort.add(readElementReference(lexer));
+    }
+    b.add(lexer.readToken(")"));
+  }
+  if (aadl::parser::peekNumeral(lexer) || lexer.peekIdentifier()) b.timeout.set(readTime(lexer));
+  return b.build(lexer.arena());
+}
+
+// trigger-expression
+const AccessTrigger* readAccessTrigger(BaLexer& lexer) {
+  AccessTriggerBuilder b;
+  b.expression.set(readTriggerExpression(lexer));
+  return b.build(lexer.arena());
+}
+
+// conjunction [ or trigger-expression ]
+const Node* readTriggerExpression(BaLexer& lexer) {
+  // Both operators nest through here.
+  NestingGuard guard(lexer);
+  const Node* first = readAccessConjunction(lexer);
+  if (!lexer.peekKeyword(kw::Or)) return first;
+  BinaryTriggerBuilder b;
+  b.left.set(first);
+  b.op.set(lexer.readKeyword(kw::Or));
+  b.right.set(readTriggerExpression(lexer));
+  return b.build(lexer.arena());
+}
+
+// identifier { . identifier } [ and trigger-expression ]
+const Node* readAccessConjunction(BaLexer& lexer) {
+  TriggerReferenceBuilder r;
+  r.reference.set(aadl::parser::readModelReference(lexer));
+  const TriggerReference* reference = r.build(lexer.arena());
+  if (!lexer.peekKeyword(kw::And)) return reference;
+  BinaryTriggerBuilder b;
+  b.left.set(reference);
+  b.op.set(lexer.readKeyword(kw::And));
+  b.right.set(readTriggerExpression(lexer));
+  return b.build(lexer.arena());
+}
+
+}  // namespace ba::parser

@@ -1,0 +1,207 @@
+// Values of the Behavior Annex: operators, literals, value references with their fragments,
+// and times.
+#include "aadl/parser/identifiers.h"
+#include "aadl/parser/properties.h"
+#include "ba/parser/ba_keyword.h"
+#include "ba/parser/readers.h"
+
+namespace ba::parser {
+
+using common::parser::NestingGuard;
+
+namespace {
+
+// The word lists, in the order they are tried.
+constexpr const Keyword* booleanWords[] = {&kw::True, &kw::False};
+constexpr std::string_view relationalOperators[] = {"!=", "<=", ">=", ">", "<", "="};
+constexpr const Keyword* logicalWords[] = {&kw::And, &kw::Or, &kw::Xor};
+constexpr std::string_view additiveOperators[] = {"+", "-"};
+constexpr const Keyword* multiplicativeWords[] = {&kw::Mod, &kw::Rem};
+constexpr std::string_view multiplicativeOperators[] = {"*", "/"};
+constexpr const Keyword* unaryWords[] = {&kw::Abs, &kw::Not};
+constexpr const Keyword* metaWords[] = {&kw::Count, &kw::Fresh, &kw::Updated};
+constexpr const Keyword* boundWords[] = {&kw::LowerBound, &kw::UpperBound};
+
+/// left operator value, the operator already read.
+const BinaryExpression* binary(BaLexer& lexer, const Node* left, const Node* op) {
+  BinaryExpressionBuilder b;
+  b.left.set(left);
+  b.operators.add(op);
+  b.right.set(readValue(lexer));
+  return b.build(lexer.arena());
+}
+
+const NameFragment* nameFragment(BaLexer& lexer, const IdentifierNode* name) {
+  NameFragmentBuilder b;
+  b.name.set(name);
+  return b.build(lexer.arena());
+}
+
+/// identifier [ "[" value "]" ]: an indexed fragment or a plain name.
+const Node* readNameOrIndexed(BaLexer& lexer, const IdentifierNode* name) {
+  if (!lexer.peekToken("[")) return nameFragment(lexer, name);
+  IndexedFragmentBuilder b;
+  b.name.set(name);
+  b.add(lexer.readToken("["));
+  b.index.set(readValue(lexer));
+  b.add(lexer.readToken("]"));
+  return b.build(lexer.arena());
+}
+
+}  // namespace
+
+// relation [ ( != | <= | >= | > | < | = ) value | .. value ]
+const Node* readValue(BaLexer& lexer) {
+  // Every operand, index and parenthesis nests through here.
+  NestingGuard guard(lexer);
+  const Node* first = readRelation(lexer);
+  if (lexer.peekOneOfTokens(relationalOperators)) return binary(lexer, first, lexer.readOneOfTokens(relationalOperators));
+  if (lexer.peekToken("..")) {
+    RangeValueBuilder b;
+    b.start.set(first);
+    b.add(lexer.readToken(".."));
+    b.end.set(readValue(lexer));
+    return b.build(lexer.arena());
+  }
+  return first;
+}
+
+// addition [ ( and [then] | or [else] | xor ) value ]
+const Node* readRelation(BaLexer& lexer) {
+  const Node* first = readAddition(lexer);
+  if (!lexer.peekOneOfKeywords(logicalWords)) return first;
+  BinaryExpressionBuilder b;
+  b.left.set(first);
+  const KeywordNode* op = lexer.readOneOfKeywords(logicalWords);
+  b.operators.add(op);
+  if (*op->keyword == kw::And && lexer.peekKeyword(kw::Then)) b.operators.add(lexer.readKeyword(kw::Then));
+  if (*op->keyword == kw::Or && lexer.peekKeyword(kw::Else)) b.operators.add(lexer.readKeyword(kw::Else));
+  b.right.set(readValue(lexer));
+  return b.build(lexer.arena());
+}
+
+// [ + | - ] multiplication [ ( + | - ) value ]
+const Node* readAddition(BaLexer& lexer) {
+  const Node* first;
+  if (lexer.peekOneOfTokens(additiveOperators)) {
+    UnaryExpressionBuilder b;
+    b.operators.add(lexer.readOneOfTokens(additiveOperators));
+    b.inner.set(readMultiplication(lexer));
+    first = b.build(lexer.arena());
+  } else {
+    first = readMultiplication(lexer);
+  }
+  if (lexer.peekOneOfTokens(additiveOperators)) return binary(lexer, first, lexer.readOneOfTokens(additiveOperators));
+  return first;
+}
+
+// factor [ ( mod | rem | * | / ) value ]
+const Node* readMultiplication(BaLexer& lexer) {
+  const Node* first = readFactor(lexer);
+  if (lexer.peekOneOfKeywords(multiplicativeWords))
+    return binary(lexer, first, lexer.readOneOfKeywords(multiplicativeWords));
+  if (lexer.peekOneOfTokens(multiplicativeOperators))
+    return binary(lexer, first, lexer.readOneOfTokens(multiplicativeOperators));
+  return first;
+}
+
+// ( abs | not ) value | leaf [ ** value ]
+const Node* readFactor(BaLexer& lexer) {
+  if (lexer.peekOneOfKeywords(unaryWords)) {
+    UnaryExpressionBuilder b;
+    b.operators.add(lexer.readOneOfKeywords(unaryWords));
+    b.inner.set(readValue(lexer));
+    return b.build(lexer.arena());
+  }
+  const Node* first = readLeaf(lexer);
+  if (lexer.peekToken("**")) return binary(lexer, first, lexer.readToken("**"));
+  return first;
+}
+
+// ( value ) | reference [ ' ( count | fresh | updated ) ] | true | false | string | number
+const Node* readLeaf(BaLexer& lexer) {
+  if (lexer.peekToken("(")) {
+    ParenthesisExpressionBuilder b;
+    b.add(lexer.readToken("("));
+    b.inner.set(readValue(lexer));
+    b.add(lexer.readToken(")"));
+    return b.build(lexer.arena());
+  }
+  if (lexer.peekToken("#") || lexer.peekIdentifier()) {
+    const ValueReference* reference = readValueReference(lexer);
+    if (!lexer.peekToken("'")) return reference;
+    MetaExpressionBuilder b;
+    b.inner.set(reference);
+    b.add(lexer.readToken("'"));
+    b.keyword.set(lexer.readOneOfKeywords(metaWords));
+    return b.build(lexer.arena());
+  }
+  if (lexer.peekOneOfKeywords(booleanWords)) return aadl::parser::readBooleanLiteral(lexer);
+  if (lexer.peekToken("\"")) return aadl::parser::readStringLiteral(lexer);
+  if (lexer.peekOneOfTokens(additiveOperators) || aadl::parser::peekNumeral(lexer))
+    return aadl::parser::readNumericLiteral(lexer);
+  lexer.parsingFailure("value");
+}
+
+// # name [ :: name ] | name { :: name } [index] { . ( name [index] | bound ) } [ # name ]
+const ValueReference* readValueReference(BaLexer& lexer) {
+  ValueReferenceBuilder b;
+  if (lexer.peekToken("#")) {
+    b.add(lexer.readToken("#"));
+    PropertyFragmentBuilder property;
+    const IdentifierNode* first = lexer.readIdentifier();
+    if (lexer.peekToken("::")) {
+      property.propertySet.set(first);
+      property.add(lexer.readToken("::"));
+      property.name.set(lexer.readIdentifier());
+    } else {
+      property.name.set(first);
+    }
+    b.fragment.add(property.build(lexer.arena()));
+    return b.build(lexer.arena());
+  }
+  const IdentifierNode* current = lexer.readIdentifier();
+  while (lexer.peekToken("::")) {
+    b.fragment.add(nameFragment(lexer, current));
+    b.add(lexer.readToken("::"));
+    current = lexer.readIdentifier();
+  }
+  b.fragment.add(readNameOrIndexed(lexer, current));
+  // A bound keyword ends the selections; a range's ".." ends the reference.
+  bool bound = false;
+  while (!bound && lexer.peekToken(".") && !lexer.peekToken("..")) {
+    b.add(lexer.readToken("."));
+    if (lexer.peekOneOfKeywords(boundWords)) {
+      b.add(lexer.readOneOfKeywords(boundWords));
+      bound = true;
+    } else {
+      b.fragment.add(readNameOrIndexed(lexer, lexer.readIdentifier()));
+    }
+  }
+  if (lexer.peekToken("#")) {
+    b.add(lexer.readToken("#"));
+    PropertyFragmentBuilder property;
+    property.name.set(lexer.readIdentifier());
+    b.fragment.add(property.build(lexer.arena()));
+  }
+  return b.build(lexer.arena());
+}
+
+// value unit
+const Time* readTime(BaLexer& lexer) {
+  TimeBuilder b;
+  b.timeValue.set(readValue(lexer));
+  b.unit.set(aadl::parser::readElementReference(lexer));
+  return b.build(lexer.arena());
+}
+
+// true | false | string | reference | number, with no sign
+const Node* readValueConstant(BaLexer& lexer) {
+  if (lexer.peekOneOfKeywords(booleanWords)) return aadl::parser::readBooleanLiteral(lexer);
+  if (lexer.peekToken("\"")) return aadl::parser::readStringLiteral(lexer);
+  if (lexer.peekIdentifier()) return readValueReference(lexer);
+  if (aadl::parser::peekNumeral(lexer)) return aadl::parser::readNumericLiteral(lexer);
+  lexer.parsingFailure("constant value");
+}
+
+}  // namespace ba::parser
