@@ -1,4 +1,5 @@
-// A text, its input, an arena and an AADL lexer over it, for tests of lexers and readers.
+// A text, its input, an arena and a lexer over it (the AADL lexer unless another is named),
+// for tests of lexers and readers.
 #pragma once
 
 #include <memory>
@@ -10,18 +11,21 @@
 
 namespace test_support {
 
-struct Lexing {
-  explicit Lexing(std::string source)
-      : text(std::move(source)), input(text), lexer(utilities::parser::makeLexer<aadl::parser::AadlLexer>(input, arena)) {}
+template <class L>
+struct LexingOf {
+  explicit LexingOf(std::string source)
+      : text(std::move(source)), input(text), lexer(utilities::parser::makeLexer<L>(input, arena)) {}
 
   std::string text;
   utilities::Arena arena;
   utilities::parser::StringParserInput input;
-  std::unique_ptr<aadl::parser::AadlLexer> lexer;
+  std::unique_ptr<L> lexer;
 
-  aadl::parser::AadlLexer& operator*() { return *lexer; }
-  aadl::parser::AadlLexer* operator->() { return lexer.get(); }
+  L& operator*() { return *lexer; }
+  L* operator->() { return lexer.get(); }
 };
+
+using Lexing = LexingOf<aadl::parser::AadlLexer>;
 
 }  // namespace test_support
 

@@ -31,8 +31,8 @@ struct Outcome {
 };
 
 /// Runs `read(lexer)` over the lexing's text; the nodes live as long as `lexing`.
-template <class Read>
-auto runReader(Lexing& lexing, Read read) {
+template <class L, class Read>
+auto runReader(LexingOf<L>& lexing, Read read) {
   using N = std::remove_cv_t<std::remove_pointer_t<decltype(read(*lexing))>>;
   Outcome<N> out;
   try {
