@@ -36,8 +36,8 @@ inline bool isShownAsText(const Node& n) {
 
 /// The tree as composites' kinds with their children in brackets and leaves as their values,
 /// values and names below the root as their shortened text in braces:
-/// `AssignmentAction[{x} := {a + 1}]`. A generated empty name shows as '', the stand-in of a
-/// missing ";" as ERR(skipped text), the final space node as $.
+/// `AssignmentAction[{x} := {a + 1}]`. An empty leaf shows as '' (a generated empty name as {}),
+/// the stand-in of a missing ";" as ERR(skipped text), the final space node as $.
 inline std::string outline(const Node& n, bool root = true) {
   if (n.isLeaf()) {
     if (common::parser::isa<common::parser::SpaceAndCommentNode>(&n)) return "$";
