@@ -3,7 +3,9 @@
 # parse (its first error, and the error that ended the parse when that is another), then the
 # counts. With -p it also writes the fact file of every file that parses and checks it with
 # scripts/check_facts.pl (loaded into SWI-Prolog as its users load it), listing each file whose
-# facts fail the check.
+# facts fail the check. When the annex_report tool is built beside brenhold, it also counts the
+# annexes of the files that parse by outcome and names each annex whose parser gave up (kept as
+# raw text) with the error that made it give up.
 #
 #   scripts/corpus_check.sh [-p] DIR [BRENHOLD]     (BRENHOLD defaults to build/release/bin/brenhold)
 set -uo pipefail
@@ -21,8 +23,10 @@ if [ $prolog -eq 1 ]; then
   swipl=$(command -v swipl) || { echo "no swipl on the PATH" >&2; exit 2; }
 fi
 
+report=$(dirname "$exe")/annex_report
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+: >"$out/parsed.list"
 total=0 parsed=0 failed=0 unreadable=0 crashed=0 checked=0 facts=0 refused=0
 while IFS= read -r -d '' file; do
   total=$((total + 1))
@@ -34,6 +38,7 @@ while IFS= read -r -d '' file; do
   status=$?
   if [ $status -eq 0 ] && grep -q '^AADL source successfully parsed\.$' <<<"$text"; then
     parsed=$((parsed + 1))
+    printf '%s\0' "$file" >>"$out/parsed.list"
     if [ $prolog -eq 1 ]; then
       name=${file##*/}
       pro="$out/${name%%.*}.pro"
@@ -63,5 +68,11 @@ done < <(find "$dir" -type f -iname '*.aadl' -print0 | sort -z)
 echo "$total files: $parsed parsed, $failed failed, $unreadable unreadable, $crashed unexpected"
 if [ $prolog -eq 1 ]; then
   echo "fact files: $checked passed the check ($facts facts), $refused refused"
+fi
+if [ -x "$report" ]; then
+  # One line per annex: file, line, name, outcome (parsed, failed, text, none), error.
+  xargs -0 -r "$report" <"$out/parsed.list" >"$out/annexes.tsv"
+  awk -F'\t' '$4 == "failed" { print $1 ":" $2 ": annex " $3 " kept raw: " $5 }' "$out/annexes.tsv"
+  awk -F'\t' '{ n[$4]++ } END { printf "annexes: %d parsed as trees, %d kept raw after a syntax error, %d of other languages kept as text, %d none\n", n["parsed"], n["failed"], n["text"], n["none"] }' "$out/annexes.tsv"
 fi
 [ $crashed -eq 0 ] && [ $refused -eq 0 ]

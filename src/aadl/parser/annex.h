@@ -71,7 +71,8 @@ const Node* parseSpecificAnnex(AadlLexer& lexer, MakeLexer&& makeLexer, Parse&& 
     auto subLexer = makeLexer(sub);
     const Node* root = parse(*subLexer);
     for (const auto& e : subLexer->errors) lexer.addError(e);
-    return makeParsedAnnexContent(lexer.arena(), lexer.clearPreviousEmptySpace(), start, root);
+    // A sub-tree is lossless, so its text is exactly what the sub-lexer consumed.
+    return makeParsedAnnexContent(lexer.arena(), lexer.clearPreviousEmptySpace(), start, root, sub.read());
   } catch (const common::parser::ParsingException& e) {
     lexer.addError(e.toError());
     return detail::rawAfterFailure(lexer, start, sub);

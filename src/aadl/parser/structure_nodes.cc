@@ -5,10 +5,15 @@ namespace aadl::parser {
 
 const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, Position position,
                                                       const Node* root) {
+  return makeParsedAnnexContent(arena, previousSpace, position, root, arena.intern(common::parser::getText(*root)));
+}
+
+const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, Position position,
+                                                      const Node* root, std::string_view text) {
   auto* n = arena.make<ParsedAnnexContentNode>(previousSpace, position, root);
   const Node* const one[] = {root};
   n->children = arena.copy(Children(one));
-  n->value = arena.intern(common::parser::getText(*root));
+  n->value = text;
   return n;
 }
 

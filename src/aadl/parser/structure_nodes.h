@@ -113,6 +113,10 @@ struct ParsedAnnexContentNode final : AnnexContentLayout {
 /// Makes a parsed annex content node; its value is the root's text at this moment.
 const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, Position position,
                                                       const Node* root);
+/// The same when the root's text is known: `text` (a view that lives as long as the arena)
+/// becomes the value without walking the tree.
+const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, Position position,
+                                                      const Node* root, std::string_view text);
 
 // Builders.
 

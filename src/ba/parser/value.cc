@@ -22,6 +22,9 @@ constexpr const Keyword* unaryWords[] = {&kw::Abs, &kw::Not};
 constexpr const Keyword* metaWords[] = {&kw::Count, &kw::Fresh, &kw::Updated};
 constexpr const Keyword* boundWords[] = {&kw::LowerBound, &kw::UpperBound};
 
+// Each form is built by a helper of its own, so that the frames on a deep recursion path hold
+// only the builders of the forms actually nested there.
+
 /// left operator value, the operator already read.
 const BinaryExpression* binary(BaLexer& lexer, const Node* left, const Node* op) {
   BinaryExpressionBuilder b;
@@ -31,47 +34,10 @@ const BinaryExpression* binary(BaLexer& lexer, const Node* left, const Node* op)
   return b.build(lexer.arena());
 }
 
-const NameFragment* nameFragment(BaLexer& lexer, const IdentifierNode* name) {
-  NameFragmentBuilder b;
-  b.name.set(name);
-  return b.build(lexer.arena());
-}
-
-/// identifier [ "[" value "]" ]: an indexed fragment or a plain name.
-const Node* readNameOrIndexed(BaLexer& lexer, const IdentifierNode* name) {
-  if (!lexer.peekToken("[")) return nameFragment(lexer, name);
-  IndexedFragmentBuilder b;
-  b.name.set(name);
-  b.add(lexer.readToken("["));
-  b.index.set(readValue(lexer));
-  b.add(lexer.readToken("]"));
-  return b.build(lexer.arena());
-}
-
-}  // namespace
-
-// relation [ ( != | <= | >= | > | < | = ) value | .. value ]
-const Node* readValue(BaLexer& lexer) {
-  // Every operand, index and parenthesis nests through here.
-  NestingGuard guard(lexer);
-  const Node* first = readRelation(lexer);
-  if (lexer.peekOneOfTokens(relationalOperators)) return binary(lexer, first, lexer.readOneOfTokens(relationalOperators));
-  if (lexer.peekToken("..")) {
-    RangeValueBuilder b;
-    b.start.set(first);
-    b.add(lexer.readToken(".."));
-    b.end.set(readValue(lexer));
-    return b.build(lexer.arena());
-  }
-  return first;
-}
-
-// addition [ ( and [then] | or [else] | xor ) value ]
-const Node* readRelation(BaLexer& lexer) {
-  const Node* first = readAddition(lexer);
-  if (!lexer.peekOneOfKeywords(logicalWords)) return first;
+/// left ( and [then] | or [else] | xor ) value, at the keyword.
+const BinaryExpression* logical(BaLexer& lexer, const Node* left) {
   BinaryExpressionBuilder b;
-  b.left.set(first);
+  b.left.set(left);
   const KeywordNode* op = lexer.readOneOfKeywords(logicalWords);
   b.operators.add(op);
   if (*op->keyword == kw::And && lexer.peekKeyword(kw::Then)) b.operators.add(lexer.readKeyword(kw::Then));
@@ -80,17 +46,104 @@ const Node* readRelation(BaLexer& lexer) {
   return b.build(lexer.arena());
 }
 
+/// start .. value, at "..".
+const RangeValue* range(BaLexer& lexer, const Node* start) {
+  RangeValueBuilder b;
+  b.start.set(start);
+  b.add(lexer.readToken(".."));
+  b.end.set(readValue(lexer));
+  return b.build(lexer.arena());
+}
+
+/// The operator already read, then its operand.
+template <class ReadOperand>
+const UnaryExpression* unary(BaLexer& lexer, const Node* op, ReadOperand readOperand) {
+  UnaryExpressionBuilder b;
+  b.operators.add(op);
+  b.inner.set(readOperand(lexer));
+  return b.build(lexer.arena());
+}
+
+// ( value )
+const ParenthesisExpression* parenthesis(BaLexer& lexer) {
+  NestingGuard guard(lexer);
+  ParenthesisExpressionBuilder b;
+  b.add(lexer.readToken("("));
+  b.inner.set(readValue(lexer));
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+// reference ' ( count | fresh | updated ), at "'"
+const MetaExpression* meta(BaLexer& lexer, const ValueReference* reference) {
+  MetaExpressionBuilder b;
+  b.inner.set(reference);
+  b.add(lexer.readToken("'"));
+  b.keyword.set(lexer.readOneOfKeywords(metaWords));
+  return b.build(lexer.arena());
+}
+
+const NameFragment* nameFragment(BaLexer& lexer, const IdentifierNode* name) {
+  NameFragmentBuilder b;
+  b.name.set(name);
+  return b.build(lexer.arena());
+}
+
+// name [ value ]
+const IndexedFragment* indexedFragment(BaLexer& lexer, const IdentifierNode* name) {
+  NestingGuard guard(lexer);
+  IndexedFragmentBuilder b;
+  b.name.set(name);
+  b.add(lexer.readToken("["));
+  b.index.set(readValue(lexer));
+  b.add(lexer.readToken("]"));
+  return b.build(lexer.arena());
+}
+
+/// identifier [ "[" value "]" ]: an indexed fragment or a plain name.
+const Node* readNameOrIndexed(BaLexer& lexer, const IdentifierNode* name) {
+  if (lexer.peekToken("[")) return indexedFragment(lexer, name);
+  return nameFragment(lexer, name);
+}
+
+/// [ set :: ] name of a property; the set only where `withSet` allows it.
+const PropertyFragment* propertyFragment(BaLexer& lexer, bool withSet) {
+  PropertyFragmentBuilder b;
+  const IdentifierNode* first = lexer.readIdentifier();
+  if (withSet && lexer.peekToken("::")) {
+    b.propertySet.set(first);
+    b.add(lexer.readToken("::"));
+    b.name.set(lexer.readIdentifier());
+  } else {
+    b.name.set(first);
+  }
+  return b.build(lexer.arena());
+}
+
+}  // namespace
+
+// relation [ ( != | <= | >= | > | < | = ) value | .. value ]
+const Node* readValue(BaLexer& lexer) {
+  // Every operator's right operand nests through here.
+  NestingGuard guard(lexer);
+  const Node* first = readRelation(lexer);
+  if (lexer.peekOneOfTokens(relationalOperators)) return binary(lexer, first, lexer.readOneOfTokens(relationalOperators));
+  if (lexer.peekToken("..")) return range(lexer, first);
+  return first;
+}
+
+// addition [ ( and [then] | or [else] | xor ) value ]
+const Node* readRelation(BaLexer& lexer) {
+  const Node* first = readAddition(lexer);
+  if (lexer.peekOneOfKeywords(logicalWords)) return logical(lexer, first);
+  return first;
+}
+
 // [ + | - ] multiplication [ ( + | - ) value ]
 const Node* readAddition(BaLexer& lexer) {
-  const Node* first;
-  if (lexer.peekOneOfTokens(additiveOperators)) {
-    UnaryExpressionBuilder b;
-    b.operators.add(lexer.readOneOfTokens(additiveOperators));
-    b.inner.set(readMultiplication(lexer));
-    first = b.build(lexer.arena());
-  } else {
-    first = readMultiplication(lexer);
-  }
+  const Node* first = lexer.peekOneOfTokens(additiveOperators)
+                          ? unary(lexer, lexer.readOneOfTokens(additiveOperators), readMultiplication)
+                          : readMultiplication(lexer);
   if (lexer.peekOneOfTokens(additiveOperators)) return binary(lexer, first, lexer.readOneOfTokens(additiveOperators));
   return first;
 }
@@ -107,12 +160,7 @@ const Node* readMultiplication(BaLexer& lexer) {
 
 // ( abs | not ) value | leaf [ ** value ]
 const Node* readFactor(BaLexer& lexer) {
-  if (lexer.peekOneOfKeywords(unaryWords)) {
-    UnaryExpressionBuilder b;
-    b.operators.add(lexer.readOneOfKeywords(unaryWords));
-    b.inner.set(readValue(lexer));
-    return b.build(lexer.arena());
-  }
+  if (lexer.peekOneOfKeywords(unaryWords)) return unary(lexer, lexer.readOneOfKeywords(unaryWords), readValue);
   const Node* first = readLeaf(lexer);
   if (lexer.peekToken("**")) return binary(lexer, first, lexer.readToken("**"));
   return first;
@@ -120,21 +168,11 @@ const Node* readFactor(BaLexer& lexer) {
 
 // ( value ) | reference [ ' ( count | fresh | updated ) ] | true | false | string | number
 const Node* readLeaf(BaLexer& lexer) {
-  if (lexer.peekToken("(")) {
-    ParenthesisExpressionBuilder b;
-    b.add(lexer.readToken("("));
-    b.inner.set(readValue(lexer));
-    b.add(lexer.readToken(")"));
-    return b.build(lexer.arena());
-  }
+  if (lexer.peekToken("(")) return parenthesis(lexer);
   if (lexer.peekToken("#") || lexer.peekIdentifier()) {
     const ValueReference* reference = readValueReference(lexer);
-    if (!lexer.peekToken("'")) return reference;
-    MetaExpressionBuilder b;
-    b.inner.set(reference);
-    b.add(lexer.readToken("'"));
-    b.keyword.set(lexer.readOneOfKeywords(metaWords));
-    return b.build(lexer.arena());
+    if (lexer.peekToken("'")) return meta(lexer, reference);
+    return reference;
   }
   if (lexer.peekOneOfKeywords(booleanWords)) return aadl::parser::readBooleanLiteral(lexer);
   if (lexer.peekToken("\"")) return aadl::parser::readStringLiteral(lexer);
@@ -147,17 +185,9 @@ const Node* readLeaf(BaLexer& lexer) {
 const ValueReference* readValueReference(BaLexer& lexer) {
   ValueReferenceBuilder b;
   if (lexer.peekToken("#")) {
+    // Nothing follows a leading property.
     b.add(lexer.readToken("#"));
-    PropertyFragmentBuilder property;
-    const IdentifierNode* first = lexer.readIdentifier();
-    if (lexer.peekToken("::")) {
-      property.propertySet.set(first);
-      property.add(lexer.readToken("::"));
-      property.name.set(lexer.readIdentifier());
-    } else {
-      property.name.set(first);
-    }
-    b.fragment.add(property.build(lexer.arena()));
+    b.fragment.add(propertyFragment(lexer, true));
     return b.build(lexer.arena());
   }
   const IdentifierNode* current = lexer.readIdentifier();
@@ -180,9 +210,7 @@ const ValueReference* readValueReference(BaLexer& lexer) {
   }
   if (lexer.peekToken("#")) {
     b.add(lexer.readToken("#"));
-    PropertyFragmentBuilder property;
-    property.name.set(lexer.readIdentifier());
-    b.fragment.add(property.build(lexer.arena()));
+    b.fragment.add(propertyFragment(lexer, false));
   }
   return b.build(lexer.arena());
 }

@@ -125,10 +125,11 @@ std::string repeated(std::string_view piece, std::string_view separator, int cou
 TEST(Model, DeepNestingFailsTheAnnexNotTheProgram) {
   const std::string deepValue = "transitions s -[ " + repeated("a", " + ", 100000) + " ]-> s;";
   const std::string deepParentheses = "transitions s -[ " + std::string(5000, '(') + "a" + std::string(5000, ')') + " ]-> s;";
+  const std::string deepIndex = "transitions s -[ " + repeated("x[", "", 5000) + "1" + std::string(5000, ']') + " ]-> s;";
   const std::string deepTrigger = "transitions s -[ on " + repeated("p", " or ", 100000) + " ]-> s;";
   const std::string deepIf = "transitions s -[ ]-> s { " + repeated("if (c)", " ", 5000) + " x := 1 " +
                              repeated("end if", " ", 5000) + " };";
-  for (const std::string* body : {&deepValue, &deepParentheses, &deepTrigger, &deepIf}) {
+  for (const std::string* body : {&deepValue, &deepParentheses, &deepIndex, &deepTrigger, &deepIf}) {
     SCOPED_TRACE(body->substr(0, 40));
     auto p = test_support::parseText(modelWith(*body));
     ASSERT_NE(p->spec(), nullptr) << p->errorText();
@@ -144,8 +145,10 @@ TEST(Model, DeepNestingFailsTheAnnexNotTheProgram) {
 }
 
 TEST(Model, NestingBelowTheLimitParses) {
-  const std::string body = "transitions s -[ " + repeated("a", " + ", 900) + " ]-> s { x := " + std::string(900, '(') +
-                           "1" + std::string(900, ')') + " };";
+  // An operator is one level; a parenthesis or an index is one more around its value.
+  const std::string body = "transitions s -[ " + repeated("a", " + ", 990) + " ]-> s { x := " + std::string(490, '(') +
+                           "1" + std::string(490, ')') + "; y := " + repeated("y[", "", 490) + "1" +
+                           std::string(490, ']') + " };";
   auto p = test_support::parseText(modelWith(body));
   ASSERT_NE(p->spec(), nullptr);
   EXPECT_EQ(p->errorText(), "");
