@@ -23,21 +23,14 @@ void readParenthesised(BaLexer& lexer, BuilderBase& b, Set set) {
   b.add(lexer.readToken(")"));
 }
 
-/// [ "{" ] action-list [ "}" ]: a branch of a conditional action, whose two braces are each
-/// optional by themselves.
+/// "{" action-list "}", the action list handed to `set`. The two braces of a branch of a
+/// conditional action are each optional by themselves; those of a loop body are required.
+enum class Braces { Optional, Required };
 template <class Set>
-void readBranch(BaLexer& lexer, BuilderBase& b, Set set) {
-  if (lexer.peekToken("{")) b.add(lexer.readToken("{"));
+void readBody(BaLexer& lexer, BuilderBase& b, Braces braces, Set set) {
+  if (braces == Braces::Required || lexer.peekToken("{")) b.add(lexer.readToken("{"));
   set(readAction(lexer));
-  if (lexer.peekToken("}")) b.add(lexer.readToken("}"));
-}
-
-/// "{" action-list "}" with both braces required.
-template <class Set>
-void readBody(BaLexer& lexer, BuilderBase& b, Set set) {
-  b.add(lexer.readToken("{"));
-  set(readAction(lexer));
-  b.add(lexer.readToken("}"));
+  if (braces == Braces::Required || lexer.peekToken("}")) b.add(lexer.readToken("}"));
 }
 
 /// action { separator action }, after the first action, the separator next.
@@ -154,15 +147,15 @@ const ConditionalAction* readConditionalAction(BaLexer& lexer) {
   ConditionalActionBuilder b;
   b.add(lexer.readKeyword(kw::If));
   readParenthesised(lexer, b, [&](const Node* v) { b.condition.set(v); });
-  readBranch(lexer, b, [&](const Node* a) { b.ifBranch.set(a); });
+  readBody(lexer, b, Braces::Optional, [&](const Node* a) { b.ifBranch.set(a); });
   while (lexer.peekKeyword(kw::Elsif)) {
     b.add(lexer.readKeyword(kw::Elsif));
     readParenthesised(lexer, b, [&](const Node* v) { b.elsifCondition.add(v); });
-    readBranch(lexer, b, [&](const Node* a) { b.elsifBranch.add(a); });
+    readBody(lexer, b, Braces::Optional, [&](const Node* a) { b.elsifBranch.add(a); });
   }
   if (lexer.peekKeyword(kw::Else)) {
     b.add(lexer.readKeyword(kw::Else));
-    readBranch(lexer, b, [&](const Node* a) { b.elseBranch.set(a); });
+    readBody(lexer, b, Braces::Optional, [&](const Node* a) { b.elseBranch.set(a); });
   }
   b.add(lexer.readKeyword(kw::End));
   b.add(lexer.readKeyword(kw::If));
@@ -185,7 +178,7 @@ const ForAction* readForAction(BaLexer& lexer) {
   b.add(lexer.readKeyword(kw::In));
   b.values.set(readValue(lexer));
   b.add(lexer.readToken(")"));
-  readBody(lexer, b, [&](const Node* a) { b.action.set(a); });
+  readBody(lexer, b, Braces::Required, [&](const Node* a) { b.action.set(a); });
   return b.build(lexer.arena());
 }
 
@@ -194,7 +187,7 @@ const WhileAction* readWhileAction(BaLexer& lexer) {
   WhileActionBuilder b;
   b.add(lexer.readKeyword(kw::While));
   readParenthesised(lexer, b, [&](const Node* v) { b.condition.set(v); });
-  readBody(lexer, b, [&](const Node* a) { b.action.set(a); });
+  readBody(lexer, b, Braces::Required, [&](const Node* a) { b.action.set(a); });
   return b.build(lexer.arena());
 }
 

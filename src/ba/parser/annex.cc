@@ -20,6 +20,23 @@ constexpr const Keyword* sectionStopWords[] = {&kw::States, &kw::Transitions};
 /// section word follows.
 bool sectionGoesOn(BaLexer& lexer) { return !lexer.getEof() && lexer.peekOneOfKeywords(sectionStopWords) == nullptr; }
 
+/// name { , name } : of a variable or state declaration, each name wrapped in its own named
+/// node (made by a `Single` builder) and handed to the declaration's `name` collector.
+template <class Single, class Declaration>
+void readDeclaredNames(BaLexer& lexer, Declaration& b) {
+  auto single = [&] {
+    Single s;
+    s.name.set(readElementIdentifier(lexer));
+    return s.build(lexer.arena());
+  };
+  b.name.add(single());
+  while (lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.name.add(single());
+  }
+  b.add(lexer.readToken(":"));
+}
+
 }  // namespace
 
 // [ variables { variable } ] [ states { state } ] [ transitions { transition } ]
@@ -44,18 +61,8 @@ const BehaviorAnnex* parseBehaviourAnnex(BaLexer& lexer) {
 
 // name { , name } : classifier [ := constant ] [ { properties } ] ;
 const BehaviorVariable* readVariable(BaLexer& lexer) {
-  auto single = [&] {
-    SingleBehaviorVariableBuilder s;
-    s.name.set(readElementIdentifier(lexer));
-    return s.build(lexer.arena());
-  };
   BehaviourVariableBuilder b;
-  b.name.add(single());
-  while (lexer.peekToken(",")) {
-    b.add(lexer.readToken(","));
-    b.name.add(single());
-  }
-  b.add(lexer.readToken(":"));
+  readDeclaredNames<SingleBehaviorVariableBuilder>(lexer, b);
   b.type.set(aadl::parser::readComponentReference(lexer, true));
   if (lexer.peekToken(":=")) {
     b.add(lexer.readToken(":="));
@@ -68,18 +75,8 @@ const BehaviorVariable* readVariable(BaLexer& lexer) {
 
 // name { , name } : [initial] [complete] [final] state ;
 const BehaviorState* readState(BaLexer& lexer) {
-  auto single = [&] {
-    SingleBehaviorStateBuilder s;
-    s.name.set(readElementIdentifier(lexer));
-    return s.build(lexer.arena());
-  };
   BehaviourStateBuilder b;
-  b.name.add(single());
-  while (lexer.peekToken(",")) {
-    b.add(lexer.readToken(","));
-    b.name.add(single());
-  }
-  b.add(lexer.readToken(":"));
+  readDeclaredNames<SingleBehaviorStateBuilder>(lexer, b);
   // Each kind at most once, in this order; anything else stands where "state" is due.
   for (const Keyword* kind : {&kw::Initial, &kw::Complete, &kw::Final})
     if (lexer.peekKeyword(*kind)) b.kind.add(lexer.readKeyword(*kind));
