@@ -3,11 +3,10 @@
 // limits of very deep and very long annexes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "ba_test_support.h"
+#include "support/fixtures.h"
 #include "support/parsing.h"
 
 namespace ba_test {
@@ -16,13 +15,6 @@ namespace {
 using aadl::parser::AnnexSubclause;
 using aadl::parser::ParsedAnnexContentNode;
 using aadl::parser::RawAnnexContentNode;
-
-std::string fixture(const char* name) {
-  std::ifstream in(std::string(BRENHOLD_TEST_DATA) + "/ba/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 /// Every annex subclause of a parsed text, in source order.
 std::vector<const AnnexSubclause*> annexes(const test_support::Parsed& p) {
@@ -46,18 +38,27 @@ std::string modelWith(std::string_view body) {
 }
 
 TEST(Model, AnnexesParseInPlace) {
-  const std::string text = fixture("behavior.aadl");
-  auto p = test_support::parseText(text);
-  ASSERT_NE(p->spec(), nullptr) << p->errorText();
-  EXPECT_EQ(getText(*p->spec()), text);
-  // The missing ";" of a state is recorded at its file position; the broken annex's one
-  // failure joins it.
-  EXPECT_EQ(p->errorText(),
-            "[Severe] [18,7] Expecting ; at line 18, column 7 but is 'done : final state;'\n"
-            "[Severe] [34,37] Expecting value at line 34, column 37 but is '};'\n");
+  const std::string text = test_support::readFixture("ba/behavior.aadl");
+  for (const std::string& model : {text, test_support::withCrLf(text)}) {
+    SCOPED_TRACE(model.size());
+    auto p = test_support::parseText(model);
+    ASSERT_NE(p->spec(), nullptr) << p->errorText();
+    EXPECT_EQ(getText(*p->spec()), model);
+    // The missing ";" of a state is recorded at its file position; the broken annex's one
+    // failure joins it.
+    EXPECT_EQ(p->errorText(),
+              "[Severe] [18,7] Expecting ; at line 18, column 7 but is 'done : final state;'\n"
+              "[Severe] [34,37] Expecting value at line 34, column 37 but is '};'\n");
+    auto all = annexes(*p);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_NE(tree(*all[0]), nullptr);
+    EXPECT_TRUE(common::parser::isa<RawAnnexContentNode>(all[1]->content));
+    EXPECT_NE(tree(*all[2]), nullptr);
+  }
 
+  auto p = test_support::parseText(text);
+  ASSERT_NE(p->spec(), nullptr);
   auto all = annexes(*p);
-  ASSERT_EQ(all.size(), 3u);
   const BehaviorAnnex* first = tree(*all[0]);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->variables.size(), 1u);
@@ -75,11 +76,10 @@ TEST(Model, AnnexesParseInPlace) {
   const auto* raw = common::parser::dynCast<RawAnnexContentNode>(all[1]->content);
   ASSERT_NE(raw, nullptr);
   EXPECT_EQ(raw->value, "states\n      s : initial state;\n    transitions\n      s -[ on dispatch ]-> s { x := };\n  ");
-  EXPECT_NE(tree(*all[2]), nullptr);
 }
 
 TEST(Model, IdentifierIndexKeys) {
-  auto p = test_support::parseText(fixture("behavior.aadl"), "behavior");
+  auto p = test_support::parseText(test_support::readFixture("ba/behavior.aadl"), "behavior");
   ASSERT_NE(p->spec(), nullptr);
   const auto& index = p->context.identifierIndex();
   for (const char* key : {"pkg::t.impl.behavior_specification.count_1", "pkg::t.impl.behavior_specification.data",
