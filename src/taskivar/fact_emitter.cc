@@ -37,6 +37,7 @@ void FactEmitter::beginParse(std::string_view inputName) {
                             : std::string(slash == std::string_view::npos ? inputName
                                                                           : inputName.substr(slash + 1));
   quotedSpillNames_.clear();
+  spillNames_.clear();
   output_.newValues();
 }
 
@@ -63,6 +64,7 @@ std::string FactEmitter::spill(std::string_view text, Spill kind) {
     failed_ = true;
   }
   if (name.find('\'') != std::string::npos) quotedSpillNames_.insert(name);
+  spillNames_.insert(name);
   return name;
 }
 

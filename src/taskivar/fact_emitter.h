@@ -55,6 +55,11 @@ class FactEmitter {
   /// `text` itself when shorter than the spill threshold, else the name of its spill file.
   std::string textOrSpill(std::string_view text, Spill kind = Spill::Folded);
 
+  /// True when `text` is the name of a spill file made for the current input.
+  bool isSpillName(std::string_view text) const {
+    return text.starts_with("tmp_") && spillNames_.contains(std::string(text));
+  }
+
   /// True when a spill file could not be written since the last call; clears the mark.
   bool takeFailure() { return std::exchange(failed_, false); }
 
@@ -91,6 +96,8 @@ class FactEmitter {
   // Spill names that hold a single quote (from the input's name): those must be printed with
   // the quote doubled, so they are recognised when they come back through a slot.
   std::unordered_set<std::string> quotedSpillNames_;
+  // Every spill name of the current input: the upper-cased twin facts carry them unchanged.
+  std::unordered_set<std::string> spillNames_;
   std::string line_;
   std::string scratch_;
 };

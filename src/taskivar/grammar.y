@@ -47,6 +47,7 @@ int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
 #include "taskivar/facts_properties.h"
 #include "taskivar/facts_structure.h"
 #include "taskivar/facts_warnings.h"
+#include "taskivar/property_actions.h"
 #include "taskivar/state.h"
 
 using namespace taskivar;
@@ -256,6 +257,17 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <str> category type_extension_name implementation_extension
 %type <str> annex_selector plain_selector subclause_content library_content kept_annex
 
+/* Properties */
+%type <number> qualified_name classifier_reference
+%type <number> property_value_done property_value property_head property_reference
+%type <number> property_expression boolean_expression number_value signed_number number_literal sign
+%type <number> range_value range_bound list_value list_open record_value record_open
+%type <number> reference_path dotted_path path_element
+%type <str> category_word unit_factor opt_inherit declaration_name
+%left OR
+%left AND
+%precedence NOT
+
 /* Behavior Annex: texts are built in the main accumulator, and a rule's number is where its
    text starts there (or, for a trigger, the index of its node). Value expressions resolve
    their relational, adding and multiplying levels by precedence; the logical level and the
@@ -421,12 +433,20 @@ renames_clause:
         st->endDeclaration(); }
   ;
 
-/* <identifier> { :: <identifier> }, built in the main accumulator */
+/* <identifier> { :: <identifier> }, built in the main accumulator; its value is where its
+   text starts there */
 qualified_name:
     IDENT
-      { st->text.append($1); }
+      { $$ = st->text.size(); st->text.append($1); }
   | qualified_name "::" IDENT
       { st->text.append("::", $3); }
+  ;
+
+/* <qualified name> [ . <identifier> ] */
+classifier_reference:
+    qualified_name
+  | qualified_name '.' IDENT
+      { st->text.append(".", $3); }
   ;
 
 category:
@@ -681,6 +701,14 @@ simple_mode:
 
 /* ======================================================================== Properties */
 
+/* Texts are built in the main accumulator in source order: each rule appends its tokens'
+   texts when it is reduced, and a value rule's value is the offset at which its text starts,
+   so a list element, a record field or one alternative of a modal value is the piece of the
+   accumulator from its offset on (property_actions.h). The rules an annex grammar may reuse:
+   property_association (a whole association with its facts), property_value (name, operator
+   and value, whose text is then in the classifier slot; the association ends with
+   properties::endAssociation), opt_in_binding, property_expression and property_reference. */
+
 /* properties ( none ; | associations ) */
 opt_properties_section:
     %empty
@@ -689,11 +717,574 @@ opt_properties_section:
 
 properties_body:
     NONE ';'
+  | section_associations
   ;
 
-/* the property types, definitions and constants of a property set */
+/* nothing of an association of a properties section is used after it: its token values go */
+section_associations:
+    property_association
+      { st->releaseTokens(); }
+  | section_associations property_association
+      { st->releaseTokens(); }
+  ;
+
+/* <name> ( => | +=> ) [constant] <value> [applies to <path> {, <path>}] [in binding (...)] ; */
+property_association:
+    property_value_done opt_in_binding ';'
+      { properties::endAssociation(*st, $1); }
+  | property_value APPLIES TO
+      { properties::appliesTo(*st); }
+    applies_to_paths opt_in_binding ';'
+      { properties::endAssociation(*st, $1); }
+  ;
+
+/* an association without applies-to list: its facts once the value is complete */
+property_value_done:
+    property_value
+      { properties::valueDone(*em, *st); }
+  ;
+
+property_value:
+    property_head association_operator association_value
+  ;
+
+/* the name into the property slot, with its reference fact */
+property_head:
+    property_reference
+      { properties::beginAssociation(*st); properties::nameRead(*st, $1); }
+  ;
+
+association_operator:
+    "=>"
+      { st->association.op = "=>"; }
+  | "+=>"
+      { st->association.op = "+=>"; }
+  | "=>" CONSTANT
+      { st->association.op = "=>"; st->association.constant = "CONSTANT"; }
+  | "+=>" CONSTANT
+      { st->association.op = "+=>"; st->association.constant = "CONSTANT"; }
+  ;
+
+/* a value, a modal value, or a modal value in parentheses; the text of the last value read
+   is in the classifier slot */
+association_value:
+    association_alternative
+  | modal_values
+  | list_open parenthesised_modal_values ')'
+      { properties::closeModalList(*st, $1);
+        facts::isWarning(*em, Warning::ModalExpressionStyle, st->typeSlot(), st->line); }
+  ;
+
+association_alternative:
+    property_expression
+      { properties::valueRead(*st, $1); }
+  ;
+
+/* <value> in modes (...) { , <value> [in modes (...)] } */
+modal_values:
+    association_alternative in_modes_simple
+  | modal_values ',' association_alternative
+  | modal_values ',' association_alternative in_modes_simple
+  ;
+
+parenthesised_modal_values:
+    parenthesised_alternative in_modes_simple
+  | parenthesised_modal_values ',' parenthesised_alternative
+  | parenthesised_modal_values ',' parenthesised_alternative in_modes_simple
+  ;
+
+parenthesised_alternative:
+    property_expression
+      { properties::valueRead(*st, $1, true); }
+  ;
+
+/* applies to <path> {, <path>}: the facts again for each path, with the path as element */
+applies_to_paths:
+    applies_to_path_list
+      { properties::appliesToEnd(*st); }
+  ;
+
+applies_to_path_list:
+    applies_to_path
+  | applies_to_path_list ',' applies_to_path
+  ;
+
+applies_to_path:
+    reference_path
+      { properties::pathRead(*em, *st, $1); }
+    /* the annex part of a path is no part of its text */
+  | reference_path plain_selector ANNEX_OPEN kept_text ANNEX_CLOSE
+      { properties::pathRead(*em, *st, $1); }
+  ;
+
+/* in binding ( <classifier> { , <classifier> } ) */
+opt_in_binding:
+    %empty
+  | IN_BINDING '(' bound_classifiers ')'
+  ;
+
+bound_classifiers:
+    bound_classifier
+  | bound_classifiers ',' bound_classifier
+  ;
+
+bound_classifier:
+    classifier_reference
+      { facts::isPropertyBinding(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                                 st->elementSlot(), st->propertySlot(), st->text.from($1), st->line);
+        st->text.cut($1); }
+  ;
+
+/* <identifier> [:: <identifier>]: the name of a property, a property type, a unit type or a
+   constant; appended, with its reference fact */
+property_reference:
+    IDENT
+      { $$ = st->text.size(); st->text.append($1);
+        facts::isPropertyReference(*em, st->packageSlot(), st->elementSlot(), "NIL", $1, st->line); }
+  | IDENT "::" IDENT
+      { $$ = st->text.size(); st->text.append($1, "::", $3);
+        facts::isPropertyReference(*em, st->packageSlot(), st->elementSlot(), $1, $3, st->line); }
+  ;
+
+/* ---- Values */
+
+property_expression:
+    boolean_expression
+  | number_value
+  | range_value
+  | STRING_LITERAL
+      { $$ = st->text.size(); st->text.append($1); }
+  | record_value
+  | CLASSIFIER '('
+      { $<number>$ = st->text.size(); st->text.append("CLASSIFIER("); }
+    classifier_reference ')'
+      { st->text.append(")"); $$ = $<number>3; }
+  | REFERENCE
+      { $<number>$ = st->text.size(); st->text.append("REFERENCE("); }
+    reference_body
+      { st->text.append(")"); $$ = $<number>2; }
+  | COMPUTE '(' IDENT ')'
+      { $$ = st->text.size(); st->text.append("COMPUTE(", $3, ")"); }
+    /* AADL version 1: <category> [<classifier>] */
+  | category
+      { $$ = st->text.size(); st->text.append($1);
+        facts::isWarning(*em, Warning::PropertyExpressionStyle, st->typeSlot(), st->line); }
+  | category
+      { $<number>$ = st->text.size(); st->text.append($1, " "); }
+    classifier_reference
+      { $$ = $<number>2;
+        facts::isWarning(*em, Warning::PropertyExpressionStyle, st->typeSlot(), st->line); }
+  ;
+
+/* reference ( <path> ), or reference <path> (AADL version 1) */
+reference_body:
+    '(' reference_path ')'
+  | reference_path
+      { facts::isWarning(*em, Warning::PropertyExpressionStyle, st->typeSlot(), st->line); }
+  ;
+
+/* not binds tighter than and, and than or; a list in parentheses is an operand too */
+boolean_expression:
+    list_value
+  | TRUE
+      { $$ = st->text.size(); st->text.append("TRUE"); }
+  | FALSE
+      { $$ = st->text.size(); st->text.append("FALSE"); }
+  | property_reference
+  | NOT
+      { $<number>$ = st->text.size(); st->text.append("NOT ");
+        facts::isWarning(*em, Warning::BooleanExpressionStyle, st->typeSlot(), st->line); }
+    boolean_expression %prec NOT
+      { $$ = $<number>2; }
+  | boolean_expression AND
+      { st->text.append(" AND ");
+        facts::isWarning(*em, Warning::BooleanExpressionStyle, st->typeSlot(), st->line); }
+    boolean_expression
+  | boolean_expression OR
+      { st->text.append(" OR ");
+        facts::isWarning(*em, Warning::BooleanExpressionStyle, st->typeSlot(), st->line); }
+    boolean_expression
+  ;
+
+/* [sign] <number> [<unit>], a signed named number, a named number with a unit */
+number_value:
+    signed_number
+  | signed_number IDENT
+      { st->text.append(" ", $2); }
+  | property_reference IDENT
+      { st->text.append(" ", $2); }
+  ;
+
+signed_number:
+    number_literal
+  | sign number_literal
+  | sign property_reference
+  ;
+
+number_literal:
+    INTEGER_LITERAL
+      { $$ = st->text.size(); st->text.append($1); }
+  | REAL_LITERAL
+      { $$ = st->text.size(); st->text.append($1); }
+  ;
+
+sign:
+    '+'
+      { $$ = st->text.size(); st->text.append("+"); }
+  | '-'
+      { $$ = st->text.size(); st->text.append("-"); }
+  ;
+
+/* <low> .. <high> [delta <number>] */
+range_value:
+    range_bound ".."
+      { st->text.append(".."); }
+    range_bound opt_delta
+  ;
+
+range_bound:
+    number_value
+  | property_reference
+  ;
+
+opt_delta:
+    %empty
+  | DELTA
+      { st->text.append(" DELTA "); }
+    range_bound
+  ;
+
+/* ( ) | ( <value> { , <value> } ) */
+list_value:
+    list_open ')'
+      { properties::closeList(*st); }
+  | list_open list_elements ')'
+      { properties::closeList(*st); }
+  ;
+
+list_open:
+    '('
+      { $$ = properties::openList(*st); }
+  ;
+
+list_elements:
+    property_expression
+  | list_elements ','
+      { properties::listComma(*st); }
+    property_expression
+  ;
+
+/* [ <field> => <value> ; ... ] */
+record_value:
+    record_open record_fields ']'
+      { properties::closeRecord(*st); }
+  ;
+
+record_open:
+    '['
+      { $$ = properties::openRecord(*st); }
+  ;
+
+record_fields:
+    record_field
+  | record_fields record_field
+  ;
+
+record_field:
+    IDENT "=>"
+      { properties::fieldName(*st, $1); }
+    property_expression ';'
+      { properties::fieldValue(*st, $4); }
+  ;
+
+/* paths of applies to and reference: <a>[.<b>...], each part with indexes; two paths joined
+   by @; @ ( <a> ) <b> */
+reference_path:
+    dotted_path
+  | dotted_path '@'
+      { st->text.append("@"); }
+    dotted_path
+  | '@' '(' IDENT ')' IDENT
+      { $$ = st->text.size(); st->text.append($5, "@", $3); }
+  ;
+
+dotted_path:
+    path_element
+  | dotted_path '.'
+      { st->text.append("."); }
+    path_element
+  ;
+
+path_element:
+    IDENT
+      { $$ = st->text.size(); st->text.append($1); }
+  | path_element '[' INTEGER_LITERAL ']'
+      { st->text.append("[", $3, "]"); }
+  | path_element '[' INTEGER_LITERAL ".." INTEGER_LITERAL ']'
+      { st->text.append("[", $3, "..", $5, "]"); }
+  ;
+
+/* ---- Property types */
+
+property_type:
+    AADLBOOLEAN
+      { st->text.append("AADLBOOLEAN"); }
+  | AADLSTRING
+      { st->text.append("AADLSTRING"); }
+  | ENUMERATION '('
+      { st->text.append("ENUMERATION("); }
+    enumeration_literals ')'
+      { st->text.append(")"); }
+  | UNITS
+      { st->text.append("UNITS"); }
+    units_list
+  | number_type
+  | RANGE OF
+      { st->text.append("RANGE OF "); }
+    range_type
+  | CLASSIFIER
+      { st->text.append("CLASSIFIER"); }
+    opt_category_list
+  | REFERENCE
+      { st->text.append("REFERENCE"); }
+    opt_category_list
+  | RECORD '('
+      { st->text.append("RECORD("); }
+    record_type_fields ')'
+      { st->text.append(")"); }
+  | property_reference
+  ;
+
+enumeration_literals:
+    IDENT
+      { st->text.append($1); }
+  | enumeration_literals ',' IDENT
+      { st->text.append(",", $3); }
+  ;
+
+/* ( <unit> { , <unit> => <unit> * <number> } ) */
+units_list:
+    '(' IDENT
+      { st->text.append("(", $2); }
+    unit_conversions ')'
+      { st->text.append(")"); }
+  ;
+
+unit_conversions:
+    %empty
+  | unit_conversions ',' IDENT "=>" IDENT '*' unit_factor
+      { st->text.append(",", $3, "=>", $5, "*", $7); }
+  ;
+
+unit_factor:
+    INTEGER_LITERAL
+  | REAL_LITERAL
+  ;
+
+/* aadlreal | aadlinteger, with a range and units */
+number_type:
+    number_type_name
+  | number_type_name UNITS
+      { st->text.append("UNITS "); }
+    units_designator
+  | number_type_name range_value
+  | number_type_name range_value UNITS
+      { st->text.append(" UNITS "); }
+    units_designator
+  ;
+
+number_type_name:
+    AADLREAL
+      { st->text.append("AADLREAL "); }
+  | AADLINTEGER
+      { st->text.append("AADLINTEGER "); }
+  ;
+
+units_designator:
+    property_reference
+  | units_list
+  ;
+
+range_type:
+    number_type
+  | property_reference
+  ;
+
+opt_category_list:
+    %empty
+  | '('
+      { st->text.append("("); }
+    category_list ')'
+      { st->text.append(")"); }
+  ;
+
+category_list:
+    category_words
+  | category_list ','
+      { st->text.append(","); }
+    category_words
+  ;
+
+/* words separated by one blank */
+category_words:
+    category_word
+      { st->text.append($1); }
+  | category_words category_word
+      { st->text.append(" ", $2); }
+  ;
+
+category_word:
+    CLASSIFIER              { $$ = "CLASSIFIER"; }
+  | TYPE                    { $$ = "TYPE"; }
+  | IMPLEMENTATION          { $$ = "IMPLEMENTATION"; }
+  | FEATURE                 { $$ = "FEATURE"; }
+  | GROUP                   { $$ = "GROUP"; }
+  | MODE                    { $$ = "MODE"; }
+  | FLOW                    { $$ = "FLOW"; }
+  | ABSTRACT                { $$ = "ABSTRACT"; }
+  | THREAD                  { $$ = "THREAD"; }
+  | PROCESS                 { $$ = "PROCESS"; }
+  | SYSTEM                  { $$ = "SYSTEM"; }
+  | DATA                    { $$ = "DATA"; }
+  | ACCESS                  { $$ = "ACCESS"; }
+  | SUBPROGRAM              { $$ = "SUBPROGRAM"; }
+  | PROCESSOR               { $$ = "PROCESSOR"; }
+  | VIRTUAL                 { $$ = "VIRTUAL"; }
+  | MEMORY                  { $$ = "MEMORY"; }
+  | BUS                     { $$ = "BUS"; }
+  | DEVICE                  { $$ = "DEVICE"; }
+  | PORT                    { $$ = "PORT"; }
+  | EVENT                   { $$ = "EVENT"; }
+  | PARAMETER               { $$ = "PARAMETER"; }
+  | SOURCE                  { $$ = "SOURCE"; }
+  | SINK                    { $$ = "SINK"; }
+  | PATH                    { $$ = "PATH"; }
+  | END                     { $$ = "END"; }
+  | TO                      { $$ = "TO"; }
+  | PACKAGE                 { $$ = "PACKAGE"; }
+  | SERVER_SUBPROGRAM       { $$ = "SERVER SUBPROGRAM"; }
+  | CONNECTIONS             { $$ = "CONNECTIONS"; }
+  | ALL                     { $$ = "ALL"; }
+  | PROTOTYPE               { $$ = "PROTOTYPE"; }
+  | SET                     { $$ = "SET"; }
+  | IDENT                   { $$ = $1; }
+  ;
+
+/* the categories of applies to: also {<annex>}** before the words, and a qualified
+   classifier */
+applies_to_categories:
+    applies_to_category
+  | applies_to_categories ','
+      { st->text.append(","); }
+    applies_to_category
+  ;
+
+applies_to_category:
+    category_words
+  | '{' IDENT "}**"
+      { st->text.append("{", $2, "}**"); }
+    category_words
+  | IDENT "::"
+      { st->text.append($1, "::"); }
+    classifier_reference
+  ;
+
+/* ---- Property sets */
+
+/* the property types, definitions and constants of a property set; each declaration's token
+   values go at its end */
 property_set_declarations:
     %empty
+  | property_set_declarations property_declaration
+      { st->releaseTokens(); }
+  ;
+
+property_declaration:
+    property_type_declaration
+  | property_definition
+  | property_constant
+  ;
+
+declaration_name:
+    IDENT ':'
+      { properties::beginAssociation(*st); $$ = $1; }
+  ;
+
+/* <name> : type <type> ; */
+property_type_declaration:
+    declaration_name TYPE property_type ';'
+      { st->setSlot(Slot::Element, $1);
+        facts::isPropertyType(*em, st->packageSlot(), $1, st->text.text(), st->line);
+        st->text.reset();
+        facts::isPropertyTypeComment(*em, st->packageSlot(), $1, st->takeComment(), st->line);
+        st->resetSlot(Slot::Element); }
+  ;
+
+/* <name> : [inherit] [list of ...] <type> [=> <default>] applies to ( <categories> ) ; */
+property_definition:
+    declaration_name opt_inherit definition_type opt_default APPLIES TO '(' applies_to_categories ')' ';'
+      { st->setSlot(Slot::Element, $1);
+        facts::isPropertyDefinition(*em, st->packageSlot(), $1, st->classifierSlot(), st->kindSlot(),
+                                    st->text.text(), $2, st->extraSlot(), st->line);
+        st->text.reset();
+        facts::isPropertyDefinitionComment(*em, st->packageSlot(), $1, st->takeComment(), st->line);
+        properties::endDeclaration(*st); }
+  ;
+
+opt_inherit:
+    %empty                  { $$ = "NIL"; }
+  | INHERIT                 { $$ = "INHERIT"; }
+  ;
+
+/* the type text to the classifier slot, the list of marks to the extra slot */
+definition_type:
+    property_type
+      { st->takeSlot(Slot::Classifier); }
+  | list_of_marks property_type
+      { st->takeSlot(Slot::Classifier); }
+  ;
+
+list_of_marks:
+    LIST OF
+      { st->setSlot(Slot::Extra, "LIST OF"); }
+  | list_of_marks LIST OF
+      { st->setSlot(Slot::Extra, st->extraSlot() + " LIST OF"); }
+  ;
+
+opt_default:
+    %empty
+  | "=>" property_expression
+      { st->takeSlotFrom(Slot::Kind, $2); }
+  ;
+
+/* <name> : constant [list of ...] <type> => <value> ; */
+property_constant:
+    declaration_name CONSTANT definition_type "=>" property_expression ';'
+      { st->setSlot(Slot::Element, $1);
+        facts::isPropertyConstant(*em, st->packageSlot(), $1, st->classifierSlot(), st->text.from($5),
+                                  st->extraSlot(), st->line);
+        st->text.reset();
+        facts::isPropertyConstantComment(*em, st->packageSlot(), $1, st->takeComment(), st->line);
+        properties::endDeclaration(*st); }
+  ;
+
+/* record ( <field> : [list of ...] <type> ; ... ) */
+record_type_fields:
+    record_type_field
+  | record_type_fields record_type_field
+  ;
+
+record_type_field:
+    IDENT ':'
+      { st->text.append($1, ":"); }
+    opt_field_list_of property_type ';'
+      { st->text.append(";"); }
+  ;
+
+opt_field_list_of:
+    %empty
+  | opt_field_list_of LIST OF
+      { st->text.append("LIST OF "); }
   ;
 
 /* ======================================================================== Annex frames */

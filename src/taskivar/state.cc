@@ -66,6 +66,7 @@ void ConverterState::beginParse(std::string_view inputName) {
   records.clear();
   recordDepth = 0;
   behavior = {};
+  association = AssociationState();
   refusalReported_ = false;
   comments_.reset();
   annexText.clear();
@@ -80,6 +81,11 @@ void ConverterState::beginParse(std::string_view inputName) {
 void ConverterState::takeSlot(Slot s) {
   setSlot(s, facts.textOrSpill(text.text()));
   text.reset();
+}
+
+void ConverterState::takeSlotFrom(Slot s, std::size_t start) {
+  setSlot(s, facts.textOrSpill(text.from(start)));
+  text.cut(start);
 }
 
 void ConverterState::reportRefusal() {

@@ -3,6 +3,7 @@
 // counters, the pending comment text, the scanner's token values and the error count.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "factout/char_buffer.h"
 #include "factout/text_utilities.h"
+#include "taskivar/association_state.h"
 #include "taskivar/fact_emitter.h"
 
 namespace taskivar {
@@ -35,6 +37,12 @@ class TextAccumulator {
   const std::string& text() const { return text_; }
   bool empty() const { return text_.empty(); }
   void reset() { text_.clear(); }
+  /// The length so far: where the next appended text will start.
+  std::size_t size() const { return text_.size(); }
+  /// The text from `start` (a length this accumulator had) to its end.
+  std::string_view from(std::size_t start) const { return std::string_view(text_).substr(start); }
+  /// Drops the text from `start` on.
+  void cut(std::size_t start) { text_.resize(std::min(start, text_.size())); }
 
  private:
   std::string text_;
@@ -74,6 +82,7 @@ class RecordList {
   void clear() { records_.clear(); }
   std::size_t count() const { return records_.size(); }
   const Record& operator[](std::size_t i) const { return records_[i]; }
+  void setPosition(std::size_t i, int position) { records_[i].position = position; }
 
  private:
   std::vector<Record> records_;
@@ -127,6 +136,8 @@ class ConverterState {
   /// The slot receives the main accumulator's text, spilled (folded) when long; the
   /// accumulator is emptied.
   void takeSlot(Slot s);
+  /// The same with the accumulator's text from `start` on, which is then dropped.
+  void takeSlotFrom(Slot s, std::size_t start);
   /// The main accumulator's text, or "NIL" when it is empty.
   std::string_view textOrNil() const { return text.empty() ? std::string_view("NIL") : text.text(); }
 
@@ -134,7 +145,7 @@ class ConverterState {
   TextAccumulator second;  ///< the second accumulator
   NameStack firstStack, secondStack;
   RecordList records;
-  int listPosition = 0;
+  /// Records of property values open around the token being read.
   int recordDepth = 0;
   BehaviorAnnexFrame behavior;
   /// Pushes onto a name stack; the first refusal within a property association is reported.
@@ -143,6 +154,8 @@ class ConverterState {
   void addRecord(int position, std::string_view path, std::string_view value);
   /// Starts a property association: its first refused entry will be reported again.
   void beginAssociation() { refusalReported_ = false; }
+  /// The property association (or declaration) being read.
+  AssociationState association;
 
   // ---- Unnamed-element counters (letters A B C D E F G K S T)
   /// That counter becomes 1; any other letter (X) sets all ten to 1.
