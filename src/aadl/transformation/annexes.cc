@@ -3,7 +3,6 @@
 #include <string>
 
 #include "aadl/transformation/to_prolog.h"
-#include "vesk/vesk_nodes.h"
 
 namespace aadl::transformation {
 
@@ -25,13 +24,12 @@ void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& cla
   const std::string name = behaviorAnnex ? std::string("Behavior Annex") : text(*annex.name);
   std::string annexText;
   if (const auto* parsed = dynCast<parser::ParsedAnnexContentNode>(annex.content)) {
-    if (common::parser::isa<vesk::Vesk>(parsed->content)) {
-      annexText = veskAnnexText(*parsed);
-    } else {
-      // The only other language the annex dispatch parses is the Behavior Annex.
-      if (behaviorAnnex) behaviorAnnexToProlog(*parsed->content, classifier, id, facts);
+    if (const auto* behavior = dynCast<ba::parser::BehaviorAnnex>(parsed->content)) {
+      behaviorAnnexToProlog(*behavior, classifier, id, facts);
       return;
     }
+    if (!common::parser::isa<vesk::Vesk>(parsed->content)) return;
+    annexText = veskAnnexText(*parsed);
   }
   // Raw text and `none` give the empty text: the raw annex text is not written.
   facts.add("isAnnex", classifier.packageName, classifier.componentName, classifier.componentSpecifier, id, name,

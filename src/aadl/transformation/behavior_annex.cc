@@ -3,8 +3,8 @@
 
 namespace aadl::transformation {
 
-void behaviorAnnexToProlog(const Node&, const ClassifierIdentity&, std::string_view, Facts&) {
-  // No facts yet: the writers of the Behavior Annex tree come with its node types.
+void behaviorAnnexToProlog(const ba::parser::BehaviorAnnex&, const ClassifierIdentity&, std::string_view, Facts&) {
+  // No facts yet: the variables, states and transitions are written by writers still to come.
 }
 
 }  // namespace aadl::transformation

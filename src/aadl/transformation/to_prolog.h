@@ -93,7 +93,7 @@ void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& cla
 std::string veskAnnexText(const parser::ParsedAnnexContentNode& content);
 /// The facts of a parsed Behavior Annex subclause, under `annexName` ("unnamed_A" and its
 /// position).
-void behaviorAnnexToProlog(const Node& behaviorAnnex, const ClassifierIdentity& classifier,
+void behaviorAnnexToProlog(const ba::parser::BehaviorAnnex& behaviorAnnex, const ClassifierIdentity& classifier,
                            std::string_view annexName, Facts& facts);
 
 }  // namespace aadl::transformation
