@@ -91,28 +91,25 @@ struct AnnexLanguage {
   const Node* (*parseBody)(AadlLexer& lexer, bool isLibrary);
 };
 
+/// Makes the sub-lexer of type L over an annex body, in the enclosing lexer's arena.
+template <class L>
+auto subLexer(AadlLexer& lexer) {
+  return [&lexer](utilities::parser::ParserInput& in) { return utilities::parser::makeLexer<L>(in, lexer.arena()); };
+}
+
 /// The languages whose bodies are parsed; every other annex keeps its text. Languages join
 /// this table as their parsers are written.
 constexpr AnnexLanguage languageTable[] = {
     // The clauses of a library in a package section, one goal expression elsewhere.
     {"vesk",
      [](AadlLexer& lexer, bool isLibrary) {
-       return parseSpecificAnnex(
-           lexer,
-           [&lexer](utilities::parser::ParserInput& in) {
-             return utilities::parser::makeLexer<vesk::VeskLexer>(in, lexer.arena());
-           },
-           isLibrary ? vesk::parseLibrary : vesk::parseComponent);
+       return parseSpecificAnnex(lexer, subLexer<vesk::VeskLexer>(lexer),
+                                 isLibrary ? vesk::parseLibrary : vesk::parseComponent);
      }},
     // Libraries and subclauses alike.
     {"behavior_specification",
      [](AadlLexer& lexer, bool) {
-       return parseSpecificAnnex(
-           lexer,
-           [&lexer](utilities::parser::ParserInput& in) {
-             return utilities::parser::makeLexer<ba::parser::BaLexer>(in, lexer.arena());
-           },
-           ba::parser::parseBehaviourAnnex);
+       return parseSpecificAnnex(lexer, subLexer<ba::parser::BaLexer>(lexer), ba::parser::parseBehaviourAnnex);
      }},
 };
 constexpr std::span<const AnnexLanguage> annexLanguages{languageTable};
