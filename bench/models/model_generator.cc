@@ -36,8 +36,16 @@ std::string samplePackage(int n, const ModelParts& parts) {
   out += "  thread implementation Worker" + s + ".impl\n";
   section(out, "calls", "    main : { c1 : subprogram Calc.impl; };\n", parts);
   out += parts.behaviorAnnexBodies
-             ? "  annex behavior_specification {**\n    states s0 : initial complete final state;\n"
-               "    transitions s0 -[ on dispatch ]-> s0;\n  **};\n"
+             ? "  annex behavior_specification {**\n"
+               "    variables\n      n, total : Base_Types::Integer;\n      buffer : Msg" + s + ";\n"
+               "    states\n      s0 : initial complete final state;\n      busy : state;\n"
+               "    transitions\n"
+               "      -- a message or a go: count it, pass it on every tenth time\n"
+               "      s0 -[ on dispatch input or go ]-> busy {\n"
+               "        input?(buffer);\n        n := n + 1;\n        total := total + n * 2;\n"
+               "        if (n > 10) n := 0 else output!(buffer) end if\n      };\n"
+               "      busy -[ n >= 0 ]-> s0 { computation (1 ms .. 2 ms) };\n"
+               "      idle : s0 -[ on dispatch timeout ]-> s0;\n  **};\n"
              : "  annex behavior_specification {** **};\n";
   if (parts.keptAnnexes) {
     out += "  annex vesk {**\n    worker(" + s + ", X) :- period(X, 10), /* in ms */ check(X).\n"

@@ -3,10 +3,10 @@
 //   taskivar_bench [--size MB] [FILE...]
 //
 // Without files it generates a model of about 20 MB (packages with AADL version 1 and 2
-// classifiers, annexes, comments, property sets) and the same model twice over. Each input
-// is converted by the real program with -t (facts to /dev/null), -t -b and -b, in a scratch
-// folder; each line gives the best of three runs in MB/s and the peak resident memory of
-// the process. Without -b the memory should not grow with the input.
+// classifiers, Behavior Annex and other annexes, comments, property sets) and the same model
+// twice over. Each input is converted by the real program with -t (facts to /dev/null),
+// -t -b and -b, in a scratch folder; each line gives the best of three runs in MB/s and the
+// peak resident memory of the process. Without -b the memory should not grow with the input.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -112,7 +112,6 @@ int main(int argc, char** argv) {
     // The parts taskivar's grammar converts.
     bench::ModelParts parts;
     parts.members = false;
-    parts.behaviorAnnexBodies = false;
     parts.versionOne = true;
     parts.propertySets = true;
     // Written package by package: a child's peak memory counts what this process held when
