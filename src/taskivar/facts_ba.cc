@@ -227,6 +227,8 @@ void endTransition(ConverterState& st, FactEmitter& em, std::string_view destina
   facts::isBATransitionComment(em, c, st.transitionSlot(), st.takeComment(), st.line);
   st.resetSlot(Slot::Transition);
   st.behavior.sources.clear();
+  // The AADL rules read the direction slot as "NIL" until they set it.
+  st.resetSlot(Slot::Direction);
 }
 
 void condition(ConverterState& st, FactEmitter& em, std::string_view kind, std::string_view operand) {
