@@ -7,7 +7,7 @@
 #include <string>
 
 #include "factout/emitter.h"
-#include "factout/text_utilities.h"
+#include "taskivar/facts_properties.h"
 #include "taskivar/facts_structure.h"
 
 namespace taskivar::facts {
@@ -33,15 +33,16 @@ void isBAVariableComment(FactEmitter& em, const AnnexCommon& c, std::string_view
 
 void isBAProperty(FactEmitter& em, std::string_view constant, std::string_view operation,
                   const AnnexCommon& c, std::string_view variable, std::string_view property,
-                  std::string_view value, bool valueSpilled, int line) {
+                  std::string_view value, int line) {
   em.emit("isBAProperty", constant, operation, c.package, c.component, c.implementation, c.annex,
           variable, property, value, line);
-  std::string upperVariable(variable), upperProperty(property), upperValue(value);
-  factout::toUpperInPlace(upperVariable);
-  factout::toUpperInPlace(upperProperty);
-  if (!valueSpilled) factout::toUpperInPlace(upperValue);
+}
+
+void isBAPropertyOpt(FactEmitter& em, std::string_view constant, std::string_view operation,
+                     const AnnexCommon& c, std::string_view variable, std::string_view property,
+                     std::string_view value, int line) {
   em.emit("isBAPropertyOpt", constant, operation, c.package, c.component, c.implementation, c.annex,
-          upperVariable, upperProperty, upperValue, line);
+          variable, property, value, line);
 }
 
 void isBAState(FactEmitter& em, const AnnexCommon& c, std::string_view name, std::string_view kinds,
@@ -195,6 +196,21 @@ void variables(ConverterState& st, FactEmitter& em, int classifierStart, int val
   }
   facts::isBAVariableComment(em, c, st.behavior.names.front().name, st.takeComment(), st.line);
   st.text.reset();
+}
+
+void variableProperty(ConverterState& st, FactEmitter& em) {
+  const facts::AnnexCommon c = common(st);
+  const AssociationState& a = st.association;
+  // The name and the value are in their slots already spilled, so a twin names the same file.
+  const std::string property = facts::upperTwin(em, st.propertySlot());
+  const std::string value = facts::upperTwin(em, st.classifierSlot());
+  for (const BehaviorAnnexFrame::Name& n : st.behavior.names) {
+    facts::isBAProperty(em, a.constant, a.op, c, n.name, st.propertySlot(), st.classifierSlot(), st.line);
+    facts::isBAPropertyOpt(em, a.constant, a.op, c, facts::upperTwin(em, n.name), property, value, st.line);
+  }
+  // The fields of a record value give no fact here, and none may reach a later association.
+  st.records.clear();
+  st.resetSlot(Slot::Classifier);
 }
 
 void states(ConverterState& st, FactEmitter& em, std::string_view kinds) {

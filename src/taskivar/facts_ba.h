@@ -26,11 +26,14 @@ void isBAVariable(FactEmitter& em, const AnnexCommon& common, std::string_view n
 void isBAVariableComment(FactEmitter& em, const AnnexCommon& common, std::string_view name,
                          const Comment& comment, int line);
 
-/// isBAProperty/10, then its twin isBAPropertyOpt/10 with the variable, the property name and
-/// the value upper-cased, but for a value that is the name of a spill file.
+/// isBAProperty/10, and its twin isBAPropertyOpt/10, written right after it with the
+/// variable, the property name and the value upper-cased by the caller.
 void isBAProperty(FactEmitter& em, std::string_view constant, std::string_view operation,
                   const AnnexCommon& common, std::string_view variable, std::string_view property,
-                  std::string_view value, bool valueSpilled, int line);
+                  std::string_view value, int line);
+void isBAPropertyOpt(FactEmitter& em, std::string_view constant, std::string_view operation,
+                     const AnnexCommon& common, std::string_view variable, std::string_view property,
+                     std::string_view value, int line);
 
 void isBAState(FactEmitter& em, const AnnexCommon& common, std::string_view name,
                std::string_view kinds, int line);
@@ -92,6 +95,9 @@ void addDimension(ConverterState& st, int sizeStart);
 /// The variable facts of the current declaration: the classifier text starts at
 /// `classifierStart`, the initial value at `valueStart` (-1: none).
 void variables(ConverterState& st, FactEmitter& em, int classifierStart, int valueStart);
+/// The value of a property association of the current variable declaration is complete:
+/// the facts of the association for each name, then its record fields are dropped.
+void variableProperty(ConverterState& st, FactEmitter& em);
 /// The state facts of the current declaration.
 void states(ConverterState& st, FactEmitter& em, std::string_view kinds);
 /// After a variable or state declaration.

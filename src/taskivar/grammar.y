@@ -281,7 +281,7 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <number> ba_property_constant ba_property_set_prefix ba_property_owner ba_property_name
 %type <number> ba_open_paren ba_adding_operator ba_unary_operator ba_behavior_time ba_time_value
 %type <number> ba_communication_target ba_computation_times opt_ba_in_binding ba_binding_open
-%type <number> ba_for_iterator ba_iterator_name ba_element_values
+%type <number> ba_for_iterator ba_iterator_name ba_element_values ba_variable_property_value
 %nonassoc '=' NOT_EQUAL '<' LESS_EQUAL '>' GREATER_EQUAL
 %left '+' '-'
 %left '*' '/' MOD REM
@@ -1472,6 +1472,24 @@ opt_ba_initial_value:
 
 opt_ba_variable_properties:
     %empty
+  | '{' ba_variable_properties '}'
+  ;
+
+ba_variable_properties:
+    ba_variable_property
+  | ba_variable_properties ba_variable_property
+  ;
+
+/* <name> ( => | +=> ) [constant] <value> [in binding ( <classifier> {, <classifier>} )] ; */
+ba_variable_property:
+    ba_variable_property_value opt_in_binding ';'
+      { properties::endAssociation(*st, $1); }
+  ;
+
+/* the association's facts, once for each name of the declaration */
+ba_variable_property_value:
+    property_value
+      { ba::variableProperty(*st, *em); }
   ;
 
 opt_ba_states:

@@ -28,24 +28,31 @@ class BehaviorAnnex : public ::testing::Test {
   }
 };
 
-TEST_F(BehaviorAnnex, LongTextsGoToSpillFilesAndAClassifierIsSpilledOnceForAllItsNames) {
+TEST_F(BehaviorAnnex, LongTextsGoToSpillFilesOnceForAllTheNamesOfADeclaration) {
   const std::string classifier = "Pkg::" + std::string(300, 'C');
   const std::string value = "\"it's\" + " + std::string(300, 'v');
-  const auto r = convert("variables a, b : " + classifier + " := " + value +
-                         "; states s : initial state; transitions s -[ " + std::string(300, 'x') +
-                         " > 1 ]-> s;");
+  const std::string property = "\"" + std::string(300, 'p') + "\"";
+  const auto r = convert("variables a, b : " + classifier + " := " + value + " { Source_Text => " +
+                         property + "; }; states s : initial state; transitions s -[ " +
+                         std::string(300, 'x') + " > 1 ]-> s;");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string common = "isBAVariable('P','T','NIL','unnamed_A1',";
   EXPECT_NE(r.out.find(common + "'a','tmp_model.aadl_00','NIL','tmp_model.aadl_01',2)."), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find(common + "'b','tmp_model.aadl_00','NIL','tmp_model.aadl_01',2)."), std::string::npos);
-  EXPECT_NE(r.out.find("'unnamed_B1',1,'NIL','tmp_model.aadl_02',2)."), std::string::npos);
+  // A property's value is spilled once for the names and the twins, which keep its name.
+  EXPECT_NE(r.out.find("isBAProperty('NIL','=>','P','T','NIL','unnamed_A1','a','Source_Text','tmp_model.aadl_02',2)."),
+            std::string::npos);
+  EXPECT_NE(r.out.find("isBAPropertyOpt('NIL','=>','P','T','NIL','unnamed_A1','A','SOURCE_TEXT','tmp_model.aadl_02',2)."),
+            std::string::npos);
+  EXPECT_NE(r.out.find("'unnamed_B1',1,'NIL','tmp_model.aadl_03',2)."), std::string::npos);
   EXPECT_EQ(readFile(dir / "tmp_model.aadl_00"), classifier);
   // The quote doubled in the value is one quote again in the file.
   EXPECT_EQ(readFile(dir / "tmp_model.aadl_01"), "\"it's\"+" + std::string(300, 'v'));
-  EXPECT_EQ(readFile(dir / "tmp_model.aadl_02"), std::string(300, 'x') + ">1");
-  EXPECT_FALSE(fs::exists(dir / "tmp_model.aadl_03"));
+  EXPECT_EQ(readFile(dir / "tmp_model.aadl_02"), property);
+  EXPECT_EQ(readFile(dir / "tmp_model.aadl_03"), std::string(300, 'x') + ">1");
+  EXPECT_FALSE(fs::exists(dir / "tmp_model.aadl_04"));
   expectOutputsAgree(dir, r.out);
 }
 
