@@ -47,6 +47,7 @@ int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
 #include "taskivar/facts_properties.h"
 #include "taskivar/facts_structure.h"
 #include "taskivar/facts_warnings.h"
+#include "taskivar/member_actions.h"
 #include "taskivar/property_actions.h"
 #include "taskivar/state.h"
 
@@ -256,6 +257,13 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 /* AADL structure, members, properties and annex frames */
 %type <str> category type_extension_name implementation_extension
 %type <str> annex_selector plain_selector subclause_content library_content kept_annex
+
+/* Members */
+%type <str> member_head refined_to prototype_form port_direction access_direction access_category
+%type <str> feature_form port_form feature_direction internal_feature_kind connection_form
+%type <str> refined_connection_form connection_access connection_arrow flow_kind opt_initial
+%type <number> opt_dimensions array_dimensions array_dimension subcomponent_dimensions
+%type <number> simple_end port_end access_end feature_end flow_path mode_triggers
 
 /* Properties */
 %type <number> qualified_name classifier_reference
@@ -475,7 +483,7 @@ classifier:
 
 /* <category> <name> [extends <name>] ... end <name> ; */
 component_type:
-    component_type_head opt_prototype_bindings opt_prototypes opt_features opt_type_flows
+    component_type_head opt_type_bindings opt_prototypes opt_features opt_type_flows
     opt_type_modes opt_properties_section annex_subclauses END IDENT ';'
       { facts::isComponentTypeEnd(*em, st->packageSlot(), st->sectionSlot(), st->typeSlot(), $10,
                                   st->line);
@@ -492,10 +500,12 @@ component_type_head:
         st->classifierStarted(true); }
   ;
 
-/* [extends <name>], in the main accumulator */
+/* [extends <name>], in the main accumulator; a classifier that extends may refine members */
 opt_type_extension:
     %empty
+      { st->members.refinable = false; }
   | EXTENDS qualified_name
+      { st->members.refinable = true; }
   ;
 
 /* <category> implementation <type>.<name> [extends <type>.<name>] ... end <type>.<name> ; */
@@ -522,14 +532,14 @@ component_implementation_head:
 /* [extends <type>.<name>]: the type in the main accumulator, the name as value */
 implementation_extension:
     %empty
-      { $$ = "NIL"; }
+      { $$ = "NIL"; st->members.refinable = false; }
   | EXTENDS qualified_name '.' IDENT
-      { $$ = $4; }
+      { $$ = $4; st->members.refinable = true; }
   ;
 
 /* feature group <name> [extends <name>] ... [inverse of <name>] ... end <name> ; */
 feature_group_type:
-    feature_group_head opt_prototype_bindings opt_prototypes opt_features opt_inverse_of
+    feature_group_head opt_type_bindings opt_prototypes opt_features opt_inverse_of
     opt_properties_section annex_subclauses END IDENT ';'
       { facts::isComponentTypeEnd(*em, st->packageSlot(), st->sectionSlot(), st->typeSlot(), $9,
                                   st->line);
@@ -609,78 +619,814 @@ property_set_imports:
 
 /* ======================================================================== Members */
 
-/* Each section keyword may be followed by none ; instead of members. */
+/* A member's parts go to slots and the accumulator; its fact is written right after the
+   parts it needs, before its property block and in modes clause; at its final ";" the slots
+   it used (the classifier slot after every member) are "NIL" again, and the lists below
+   release the token values scanned for it. Each section keyword may be followed by none ;
+   instead of members. Refined members, and the prototype bindings of a type, are accepted
+   only in classifiers that extend another (and in refines type). */
 
-opt_prototype_bindings:
-    %empty
+/* <name> : [refined to] */
+member_head:
+    IDENT ':'
+      { st->setSlot(Slot::Element, $1); $$ = "NIL"; }
+  | IDENT ':' refined_to
+      { st->setSlot(Slot::Element, $1); $$ = $3; }
   ;
+
+refined_to:
+    REFINED
+      { if (!st->members.refinable) { tkv_error(st, em, scanner, "syntax error"); YYABORT; } }
+    TO
+      { $$ = "REFINED TO"; }
+  ;
+
+/* { <associations> } after a member */
+opt_property_block:
+    %empty
+  | '{' property_associations '}'
+  ;
+
+property_associations:
+    property_association
+  | property_associations property_association
+  ;
+
+/* [ <classifier> ]: the classifier slot */
+opt_classifier:
+    %empty
+      { st->resetSlot(Slot::Classifier); }
+  | classifier_reference
+      { st->takeSlotFrom(Slot::Classifier, $1); }
+  ;
+
+opt_in_modes:
+    %empty
+  | in_modes_simple
+  ;
+
+/* ---- Prototypes */
 
 opt_prototypes:
     %empty
   | PROTOTYPES NONE ';'
+  | PROTOTYPES prototypes
   ;
+
+prototypes:
+    prototype
+      { st->releaseTokens(); }
+  | prototypes prototype
+      { st->releaseTokens(); }
+  ;
+
+prototype:
+    member_head prototype_form
+      { members::prototype(*em, *st, $2, $1); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+  ;
+
+/* the category text; direction, classifier and array mark in their slots */
+prototype_form:
+    category opt_classifier opt_array_mark
+  | FEATURE GROUP opt_classifier
+      { $$ = "FEATURE GROUP"; }
+  | FEATURE opt_classifier
+      { $$ = "FEATURE"; }
+  | IN FEATURE opt_classifier
+      { st->setSlot(Slot::Direction, "IN"); $$ = "FEATURE"; }
+  | OUT FEATURE opt_classifier
+      { st->setSlot(Slot::Direction, "OUT"); $$ = "FEATURE"; }
+  ;
+
+opt_array_mark:
+    %empty
+  | '[' ']'
+      { st->setSlot(Slot::Kind, "[]"); }
+  ;
+
+/* ---- Prototype bindings */
+
+/* ( <binding> { , <binding> } ) after an implementation's name or extends reference */
+opt_prototype_bindings:
+    %empty
+  | prototype_bindings
+  ;
+
+/* the same after a type's extends reference only */
+opt_type_bindings:
+    %empty
+  | '('
+      { if (!st->members.refinable) { tkv_error(st, em, scanner, "syntax error"); YYABORT; } }
+    binding_list ')'
+  ;
+
+prototype_bindings:
+    '(' binding_list ')'
+  ;
+
+binding_list:
+    prototype_binding
+  | binding_list ',' prototype_binding
+  ;
+
+/* <formal> => <actual> | <formal> => ( <component actual> { , <component actual> } ) */
+prototype_binding:
+    binding_formal binding_actual
+      { members::bindingEnd(*em, *st); }
+  | binding_formal '(' component_actuals ')'
+      { members::bindingEnd(*em, *st); }
+  ;
+
+binding_formal:
+    IDENT "=>"
+      { members::bindingFormal(*st, $1); }
+  ;
+
+component_actuals:
+    component_actual
+  | component_actuals ',' component_actual
+  ;
+
+/* each actual writes its binding fact once it is read, after its own nested bindings */
+component_actual:
+    category classifier_reference
+      { members::actual(*em, *st, $1, $2); }
+  | category classifier_reference '('
+      { members::nestedStart(*st, $2); }
+    binding_list ')'
+      { members::nestedEnd(*st); members::actual(*em, *st, $1, $2); }
+  ;
+
+binding_actual:
+    component_actual
+  | FEATURE GROUP qualified_name
+      { members::actual(*em, *st, "FEATURE GROUP", $3); }
+  | FEATURE GROUP qualified_name '('
+      { members::nestedStart(*st, $3); }
+    binding_list ')'
+      { members::nestedEnd(*st); members::actual(*em, *st, "FEATURE GROUP", $3); }
+  | FEATURE IDENT
+      { members::namedActual(*em, *st, "FEATURE", $2); }
+  | IN FEATURE IDENT
+      { members::namedActual(*em, *st, "IN FEATURE", $3); }
+  | OUT FEATURE IDENT
+      { members::namedActual(*em, *st, "OUT FEATURE", $3); }
+  | port_direction EVENT PORT
+      { members::namedActual(*em, *st, std::string($1) + " EVENT PORT", "NIL"); }
+  | port_direction DATA PORT classifier_reference
+      { members::actual(*em, *st, std::string($1) + " DATA PORT", $4); }
+  | port_direction EVENT DATA PORT classifier_reference
+      { members::actual(*em, *st, std::string($1) + " EVENT DATA PORT", $5); }
+  | access_direction access_category ACCESS classifier_reference
+      { members::actual(*em, *st, std::string($1) + " " + $2 + " ACCESS", $4); }
+    /* without direction */
+  | EVENT PORT
+      { facts::isWarning(*em, Warning::EventPortBinding, st->formalSlot(), st->line);
+        members::namedActual(*em, *st, "EVENT PORT", "NIL"); }
+  | DATA PORT classifier_reference
+      { facts::isWarning(*em, Warning::DataPortBinding, st->formalSlot(), st->line);
+        members::actual(*em, *st, "DATA PORT", $3); }
+  | EVENT DATA PORT classifier_reference
+      { facts::isWarning(*em, Warning::EventDataPortBinding, st->formalSlot(), st->line);
+        members::actual(*em, *st, "EVENT DATA PORT", $4); }
+  | BUS ACCESS classifier_reference
+      { facts::isWarning(*em, Warning::BusAccessBinding, st->formalSlot(), st->line);
+        members::actual(*em, *st, "BUS ACCESS", $3); }
+  | DATA ACCESS classifier_reference
+      { facts::isWarning(*em, Warning::DataAccessBinding, st->formalSlot(), st->line);
+        members::actual(*em, *st, "DATA ACCESS", $3); }
+  | SUBPROGRAM ACCESS classifier_reference
+      { facts::isWarning(*em, Warning::SubprogramAccessBinding, st->formalSlot(), st->line);
+        members::actual(*em, *st, "SUBPROGRAM ACCESS", $3); }
+  | SUBPROGRAM GROUP ACCESS classifier_reference
+      { facts::isWarning(*em, Warning::SubprogramGroupAccessBinding, st->formalSlot(), st->line);
+        members::actual(*em, *st, "SUBPROGRAM GROUP ACCESS", $4); }
+  ;
+
+port_direction:
+    IN                      { $$ = "IN"; }
+  | OUT                     { $$ = "OUT"; }
+  | IN OUT                  { $$ = "IN OUT"; }
+  ;
+
+access_direction:
+    PROVIDES                { $$ = "PROVIDES"; }
+  | REQUIRES                { $$ = "REQUIRES"; }
+  ;
+
+access_category:
+    BUS                     { $$ = "BUS"; }
+  | VIRTUAL BUS             { $$ = "VIRTUAL BUS"; }
+  | DATA                    { $$ = "DATA"; }
+  | SUBPROGRAM              { $$ = "SUBPROGRAM"; }
+  | SUBPROGRAM GROUP        { $$ = "SUBPROGRAM GROUP"; }
+  ;
+
+/* ---- Features */
 
 opt_features:
     %empty
   | FEATURES NONE ';'
+  | FEATURES features
   ;
 
-/* the features of a port group type, possibly none at all */
+features:
+    feature
+      { st->releaseTokens(); }
+  | features feature
+      { st->releaseTokens(); }
+  ;
+
+feature:
+    member_head feature_form opt_dimensions
+      { members::feature(*em, *st, $2, $3, $1); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+    /* AADL version 1 */
+  | member_head PORT GROUP opt_classifier
+      { members::versionOneFeature(*em, *st, "PORT GROUP", "NIL", $1, Warning::PortGroupFeature); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+  | member_head SUBPROGRAM opt_classifier
+      { members::versionOneFeature(*em, *st, "SUBPROGRAM", "DATA", $1, Warning::DataSubprogramFeature); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+  | member_head SERVER_SUBPROGRAM opt_classifier
+      { members::versionOneFeature(*em, *st, "SUBPROGRAM", "SERVER", $1, Warning::ServerSubprogramFeature); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+  ;
+
+/* the kind; direction, detail (in the kind slot) and classifier in their slots */
+feature_form:
+    port_form
+  | feature_direction FEATURE opt_classifier
+      { st->setSlot(Slot::Direction, $1); st->setSlot(Slot::Kind, "FEATURE"); $$ = "FEATURE"; }
+  | feature_direction PROTOTYPE IDENT
+      { st->setSlot(Slot::Direction, $1); st->setSlot(Slot::Kind, "PROTOTYPE");
+        st->setSlot(Slot::Classifier, $3); $$ = "FEATURE"; }
+  | feature_direction FEATURE GROUP opt_group_classifier
+      { st->setSlot(Slot::Direction, $1); $$ = "FEATURE GROUP"; }
+  | access_direction access_category ACCESS opt_classifier
+      { st->setSlot(Slot::Direction, $1); st->setSlot(Slot::Kind, $2); $$ = "ACCESS"; }
+  | port_direction PARAMETER opt_classifier
+      { st->setSlot(Slot::Direction, $1); $$ = "PARAMETER"; }
+  ;
+
+/* the ports, also the features of a port group type */
+port_form:
+    port_direction DATA PORT opt_classifier
+      { st->setSlot(Slot::Direction, $1); st->setSlot(Slot::Kind, "DATA"); $$ = "PORT"; }
+  | port_direction EVENT DATA PORT opt_classifier
+      { st->setSlot(Slot::Direction, $1); st->setSlot(Slot::Kind, "EVENT DATA"); $$ = "PORT"; }
+  | port_direction EVENT PORT
+      { st->setSlot(Slot::Direction, $1); st->setSlot(Slot::Kind, "EVENT"); $$ = "PORT"; }
+  ;
+
+feature_direction:
+    %empty                  { $$ = "NIL"; }
+  | IN                      { $$ = "IN"; }
+  | OUT                     { $$ = "OUT"; }
+  ;
+
+/* [ [inverse of] <name> ] of a feature group feature */
+opt_group_classifier:
+    opt_classifier
+  | INVERSE OF qualified_name
+      { st->setSlot(Slot::Kind, "INVERSE OF"); st->takeSlotFrom(Slot::Classifier, $3); }
+  ;
+
+/* the features of a port group type: ports and port groups */
 port_group_feature_list:
     %empty
   | NONE ';'
+  | port_group_members
   ;
 
-opt_type_flows:
-    %empty
-  | FLOWS NONE ';'
+port_group_members:
+    port_group_member
+      { st->releaseTokens(); }
+  | port_group_members port_group_member
+      { st->releaseTokens(); }
   ;
 
-opt_type_modes:
-    %empty
-  | MODES NONE ';'
-  | REQUIRES MODES NONE ';'
+port_group_member:
+    member_head port_form opt_dimensions
+      { members::feature(*em, *st, $2, $3, $1); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+  | member_head PORT GROUP opt_classifier
+      { members::feature(*em, *st, "PORT GROUP", st->text.size(), $1); }
+    opt_property_block ';'
+      { members::endMember(*st); }
   ;
 
+/* refines type <features> (AADL version 1), refined features accepted */
 opt_refines_type:
     %empty
-  | REFINES_TYPE NONE ';'
+  | REFINES_TYPE
+      { members::refinesType(*st, true); }
+    refines_type_body
+      { members::refinesType(*st, false); members::classifierWarning(*em, *st, Warning::RefinesTypeSection); }
   ;
+
+refines_type_body:
+    NONE ';'
+  | features
+  ;
+
+/* ---- Dimensions: [] [<n>] [<constant>] ..., where their text starts */
+
+opt_dimensions:
+    %empty
+      { $$ = st->text.size(); }
+  | array_dimensions
+  ;
+
+array_dimensions:
+    array_dimension
+  | array_dimensions array_dimension
+  ;
+
+array_dimension:
+    '[' ']'
+      { $$ = st->text.size(); st->text.append("[]"); }
+  | '[' INTEGER_LITERAL ']'
+      { $$ = st->text.size(); st->text.append("[", $2, "]"); }
+  | '['
+      { $<number>$ = st->text.size(); st->text.append("["); }
+    property_reference ']'
+      { st->text.append("]"); $$ = $<number>2; }
+  ;
+
+/* ---- Subcomponents */
 
 opt_subcomponents:
     %empty
   | SUBCOMPONENTS NONE ';'
+  | SUBCOMPONENTS subcomponents
   ;
+
+subcomponents:
+    subcomponent
+      { st->releaseTokens(); }
+  | subcomponents subcomponent
+      { st->releaseTokens(); }
+  ;
+
+subcomponent:
+    member_head category subcomponent_classifier subcomponent_dimensions
+      { members::subcomponent(*em, *st, $2, $4, $1); }
+    opt_property_block opt_mapping_in_modes ';'
+      { members::endMember(*st); }
+  ;
+
+/* the classifier waits in the extra slot while its bindings are written */
+subcomponent_classifier:
+    %empty
+      { st->resetSlot(Slot::Classifier); }
+  | classifier_reference
+      { st->takeSlotFrom(Slot::Extra, $1); }
+    opt_prototype_bindings
+      { st->setSlot(Slot::Classifier, st->extraSlot()); st->resetSlot(Slot::Extra); }
+  ;
+
+/* the dimensions, then ( <implementation> [bindings] { , ... } ) */
+subcomponent_dimensions:
+    opt_dimensions
+  | array_dimensions '('
+      { st->text.append("("); }
+    element_implementations ')'
+      { st->text.append(")"); }
+  ;
+
+element_implementations:
+    element_implementation
+  | element_implementations ','
+      { st->text.append(","); }
+    element_implementation
+  ;
+
+element_implementation:
+    classifier_reference opt_prototype_bindings
+  ;
+
+/* in modes ( <mode> [=> <mode>] { , ... } ) | in modes ( all ) */
+opt_mapping_in_modes:
+    %empty
+  | IN_MODES '(' mode_mappings ')'
+  | IN_MODES '(' ALL ')'
+      { members::allModes(*em, *st); }
+  ;
+
+mode_mappings:
+    mode_mapping
+  | mode_mappings ',' mode_mapping
+  ;
+
+mode_mapping:
+    IDENT
+      { members::modeMapping(*em, *st, $1); }
+  | IDENT "=>" IDENT
+      { members::modeMapping(*em, *st, $1, $3); }
+  ;
+
+/* ---- Internal and processor features */
 
 opt_internal_features:
     %empty
   | INTERNAL FEATURES NONE ';'
+  | INTERNAL FEATURES internal_features
   ;
 
 opt_processor_features:
     %empty
   | PROCESSOR FEATURES NONE ';'
+  | PROCESSOR FEATURES internal_features
   ;
 
-opt_calls:
-    %empty
-  | CALLS NONE ';'
+internal_features:
+    internal_feature
+      { st->releaseTokens(); }
+  | internal_features internal_feature
+      { st->releaseTokens(); }
   ;
+
+internal_feature:
+    IDENT ':' internal_feature_kind
+      { members::internalFeature(*em, *st, $1, $3); }
+    opt_property_block ';'
+      { members::endMember(*st); }
+  ;
+
+internal_feature_kind:
+    EVENT
+      { st->resetSlot(Slot::Classifier); $$ = "EVENT"; }
+  | EVENT DATA opt_classifier
+      { $$ = "EVENT DATA"; }
+  | PORT opt_classifier
+      { $$ = "PORT"; }
+  | SUBPROGRAM opt_classifier
+      { $$ = "SUBPROGRAM"; }
+  ;
+
+/* ---- Connections */
 
 opt_connections:
     %empty
   | CONNECTIONS NONE ';'
+  | CONNECTIONS connections
+  ;
+
+connections:
+    connection
+      { st->releaseTokens(); }
+  | connections connection
+      { st->releaseTokens(); }
+  ;
+
+/* [<name> :] <connection> ... ; | <name> : refined to [<kind>] ... ; */
+connection:
+    connection_body
+  | IDENT ':'
+      { members::namedConnection(*st, $1); }
+    connection_body
+  | IDENT ':' refined_to
+      { members::namedConnection(*st, $1); }
+    refined_connection_form
+      { members::connection(*em, *st, $5, $3); }
+    connection_end
+  ;
+
+connection_body:
+    connection_form
+      { members::connection(*em, *st, $1, "NIL"); }
+    connection_end
+  ;
+
+connection_end:
+    opt_property_block opt_in_modes ';'
+      { members::endConnection(*em, *st); }
+  ;
+
+/* the kind; source end, arrow, destination end and access category in their slots */
+connection_form:
+    FEATURE feature_end connection_arrow feature_end
+      { members::connectionEnds(*st, $2, $3, $4); $$ = "FEATURE"; }
+  | feature_end connection_arrow feature_end
+      { members::connectionEnds(*st, $1, $2, $3);
+        members::classifierWarning(*em, *st, Warning::FeatureConnection); $$ = "FEATURE"; }
+  | PORT port_end connection_arrow port_end
+      { members::connectionEnds(*st, $2, $3, $4); $$ = "PORT"; }
+  | DATA PORT port_end connection_arrow port_end
+      { members::connectionEnds(*st, $3, $4, $5);
+        members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "PORT"; }
+  | EVENT DATA PORT port_end connection_arrow port_end
+      { members::connectionEnds(*st, $4, $5, $6);
+        members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "PORT"; }
+  | EVENT PORT port_end "->" port_end
+      { members::connectionEnds(*st, $3, "->", $5);
+        members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "PORT"; }
+  | PARAMETER simple_end "->" simple_end
+      { members::connectionEnds(*st, $2, "->", $4); $$ = "PARAMETER"; }
+  | connection_access ACCESS access_end connection_arrow access_end
+      { members::connectionEnds(*st, $3, $4, $5); st->setSlot(Slot::Extra, $1); $$ = "ACCESS"; }
+  | FEATURE GROUP simple_end connection_arrow simple_end
+      { members::connectionEnds(*st, $3, $4, $5); $$ = "FEATURE GROUP"; }
+  | PORT GROUP simple_end "->" simple_end
+      { members::connectionEnds(*st, $3, "->", $5);
+        members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "FEATURE GROUP"; }
+  ;
+
+/* the kinds of a refined connection: only a port connection may give its ends again */
+refined_connection_form:
+    %empty                  { $$ = "NIL"; }
+  | FEATURE                 { $$ = "FEATURE"; }
+  | PORT                    { $$ = "PORT"; }
+  | PORT port_end connection_arrow port_end
+      { members::connectionEnds(*st, $2, $3, $4); $$ = "PORT"; }
+  | DATA PORT
+      { members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "PORT"; }
+  | EVENT PORT
+      { members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "PORT"; }
+  | EVENT DATA PORT
+      { members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "PORT"; }
+  | PARAMETER               { $$ = "PARAMETER"; }
+  | connection_access ACCESS
+      { st->setSlot(Slot::Extra, $1); $$ = "ACCESS"; }
+  | FEATURE GROUP           { $$ = "FEATURE GROUP"; }
+  | PORT GROUP
+      { members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "FEATURE GROUP"; }
+  ;
+
+connection_access:
+    %empty                  { $$ = "NIL"; }
+  | access_category
+  ;
+
+connection_arrow:
+    "->"                    { $$ = "->"; }
+  | "<->"                   { $$ = "<->"; }
+  | "->>"
+      { members::classifierWarning(*em, *st, Warning::DelayedConnection); $$ = "->>"; }
+  ;
+
+/* ends, where their text starts: <a> | <a>.<b>; ports also processor.<b> and self.<b>,
+   access processor.<b>; a feature end any number of .<b> */
+simple_end:
+    IDENT
+      { $$ = st->text.size(); st->text.append($1); }
+  | IDENT '.' IDENT
+      { $$ = st->text.size(); st->text.append($1, ".", $3); }
+  ;
+
+port_end:
+    access_end
+  | SELF '.' IDENT
+      { $$ = st->text.size(); st->text.append("SELF.", $3); }
+  ;
+
+access_end:
+    simple_end
+  | PROCESSOR '.' IDENT
+      { $$ = st->text.size(); st->text.append("PROCESSOR.", $3); }
+  ;
+
+feature_end:
+    IDENT
+      { $$ = st->text.size(); st->text.append($1); }
+  | feature_end '.' IDENT
+      { st->text.append(".", $3); }
+  ;
+
+/* ---- Flows */
+
+opt_type_flows:
+    %empty
+  | FLOWS NONE ';'
+  | FLOWS flow_specs
+  ;
+
+flow_specs:
+    flow_spec
+      { st->releaseTokens(); }
+  | flow_specs flow_spec
+      { st->releaseTokens(); }
+  ;
+
+flow_spec:
+    flow_head flow_spec_form opt_property_block opt_in_modes ';'
+      { members::endMember(*st); }
+  ;
+
+flow_head:
+    IDENT ':'
+      { st->setSlot(Slot::Element, $1); }
+  ;
+
+/* each form writes its fact */
+flow_spec_form:
+    FLOW SOURCE simple_end
+      { members::flowSpec(*em, *st, "SOURCE", $3, -1, "NIL"); }
+  | FLOW SINK simple_end
+      { members::flowSpec(*em, *st, "SINK", -1, $3, "NIL"); }
+  | FLOW PATH simple_end "->" simple_end
+      { members::flowSpec(*em, *st, "PATH", $3, $5, "NIL"); }
+  | refined_to FLOW flow_kind
+      { members::flowSpec(*em, *st, $3, -1, -1, $1); }
+  ;
+
+flow_kind:
+    SOURCE                  { $$ = "SOURCE"; }
+  | SINK                    { $$ = "SINK"; }
+  | PATH                    { $$ = "PATH"; }
   ;
 
 opt_implementation_flows:
     %empty
   | FLOWS NONE ';'
+  | FLOWS flow_implementations
+  ;
+
+flow_implementations:
+    flow_implementation
+      { st->releaseTokens(); }
+  | flow_implementations flow_implementation
+      { st->releaseTokens(); }
+  ;
+
+flow_implementation:
+    flow_head flow_implementation_form opt_property_block opt_in_modes ';'
+      { members::endMember(*st); }
+    /* refined to end to end flow <path> ( { <associations> } [in modes] ; | in modes ; ) */
+  | flow_head refined_to END TO END FLOW flow_path
+      { members::flowImplementation(*em, *st, "END TO END", $7, $2); }
+    refined_flow_end
+      { members::endMember(*st); }
+  ;
+
+refined_flow_end:
+    '{' property_associations '}' opt_in_modes ';'
+  | in_modes_simple ';'
+  ;
+
+flow_implementation_form:
+    FLOW SOURCE flow_path
+      { members::flowImplementation(*em, *st, "SOURCE", $3, "NIL"); }
+  | FLOW SINK flow_path
+      { members::flowImplementation(*em, *st, "SINK", $3, "NIL"); }
+  | FLOW PATH flow_path
+      { members::flowImplementation(*em, *st, "PATH", $3, "NIL"); }
+  | END TO END FLOW flow_path
+      { members::flowImplementation(*em, *st, "END TO END", $5, "NIL"); }
+  ;
+
+/* ends and connections joined by -> */
+flow_path:
+    simple_end
+  | flow_path "->"
+      { st->text.append("->"); }
+    simple_end
+  ;
+
+/* ---- Calls */
+
+opt_calls:
+    %empty
+  | CALLS NONE ';'
+  | CALLS call_sequences
+  ;
+
+call_sequences:
+    call_sequence
+      { st->releaseTokens(); }
+  | call_sequences call_sequence
+      { st->releaseTokens(); }
+  ;
+
+/* [<name> :] { <call> ... } ... ; */
+call_sequence:
+    call_sequence_open calls '}'
+      { members::callSequence(*em, *st); }
+    opt_property_block opt_in_modes ';'
+      { members::endMember(*st); }
+  ;
+
+call_sequence_open:
+    IDENT ':' '{'
+      { members::callSequenceStart(*st, $1); }
+  | '{'
+      { members::callSequenceStart(*st, {}); }
+  ;
+
+calls:
+    call
+  | calls call
+  ;
+
+/* <name> : subprogram ( <classifier> | processor.<name> ) ... ; */
+call:
+    IDENT ':' SUBPROGRAM called_subprogram
+      { members::call(*em, *st, $1); }
+    opt_property_block opt_in_modes ';'
+      { members::endCall(*st); }
+  ;
+
+called_subprogram:
+    classifier_reference
+      { st->takeSlotFrom(Slot::Classifier, $1); }
+  | PROCESSOR '.' IDENT
+      { st->setSlot(Slot::Classifier, std::string("PROCESSOR.") + $3); }
+  ;
+
+/* ---- Modes */
+
+opt_type_modes:
+    %empty
+  | MODES NONE ';'
+  | REQUIRES MODES NONE ';'
+  | modes_section
+  | REQUIRES MODES
+      { st->setSlot(Slot::Kind, "REQUIRES MODE"); }
+    requires_modes
+      { st->resetSlot(Slot::Kind); }
   ;
 
 opt_implementation_modes:
     %empty
   | MODES NONE ';'
+  | modes_section
   ;
+
+modes_section:
+    MODES
+      { st->setSlot(Slot::Kind, "MODE"); }
+    modes_members
+      { st->resetSlot(Slot::Kind); }
+  ;
+
+modes_members:
+    modes_member
+      { st->releaseTokens(); }
+  | modes_members modes_member
+      { st->releaseTokens(); }
+  ;
+
+modes_member:
+    mode
+  | mode_transition
+  ;
+
+requires_modes:
+    mode
+      { st->releaseTokens(); }
+  | requires_modes mode
+      { st->releaseTokens(); }
+  ;
+
+/* <name> : [initial] mode ... ; */
+mode:
+    IDENT ':' opt_initial MODE
+      { members::mode(*em, *st, $1, $3); }
+    opt_property_block ';'
+      { members::endMember(*st, true); }
+  ;
+
+opt_initial:
+    %empty                  { $$ = "NIL"; }
+  | INITIAL                 { $$ = "INITIAL"; }
+  ;
+
+/* [<name> :] <mode> { , <mode> } -[ <trigger> { , <trigger> } ]-> <mode> ... ; one fact per
+   source mode */
+mode_transition:
+    IDENT ':' transition_sources "-[" mode_triggers "]->" IDENT
+      { members::transition(*em, *st, $1, $5, $7); }
+    opt_property_block ';'
+      { members::endMember(*st, true); }
+  | transition_sources "-[" mode_triggers "]->" IDENT
+      { members::transition(*em, *st, {}, $3, $5); }
+    opt_property_block ';'
+      { members::endMember(*st, true); }
+  ;
+
+transition_sources:
+    IDENT
+      { st->members.sources.assign(1, $1); }
+  | transition_sources ',' IDENT
+      { st->members.sources.emplace_back($3); }
+  ;
+
+mode_triggers:
+    port_end
+  | mode_triggers ','
+      { st->text.append(","); }
+    port_end
+  ;
+
+/* ---- In modes */
 
 /* in modes ( <mode> { , <mode> } ) */
 in_modes_simple:

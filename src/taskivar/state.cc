@@ -67,6 +67,7 @@ void ConverterState::beginParse(std::string_view inputName) {
   recordDepth = 0;
   behavior = {};
   association = AssociationState();
+  members = MemberState();
   refusalReported_ = false;
   comments_.reset();
   annexText.clear();

@@ -16,6 +16,7 @@
 #include "factout/text_utilities.h"
 #include "taskivar/association_state.h"
 #include "taskivar/fact_emitter.h"
+#include "taskivar/member_state.h"
 
 namespace taskivar {
 
@@ -156,6 +157,8 @@ class ConverterState {
   void beginAssociation() { refusalReported_ = false; }
   /// The property association (or declaration) being read.
   AssociationState association;
+  /// The member being read.
+  MemberState members;
 
   // ---- Unnamed-element counters (letters A B C D E F G K S T)
   /// That counter becomes 1; any other letter (X) sets all ten to 1.
