@@ -295,8 +295,19 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %left '*' '/' MOD REM
 
 /* Error Model version 1 */
+%type <number> emv1_operand_name
 
 /* Error Model version 2 */
+%type <number> emv2_type_set emv2_set_open emv2_type_set_elements emv2_type_element
+%type <number> emv2_point emv2_path emv2_condition_open emv2_composite_open
+%type <number> emv2_initiator emv2_initiators emv2_self_name emv2_in_binding
+%type <str> emv2_reference emv2_set_id emv2_opt_set_id emv2_type_token emv2_opt_type_token
+%type <str> emv2_propagation_token emv2_point_text emv2_path_text emv2_flow_point emv2_point_word
+%type <str> emv2_opt_if emv2_opt_initiators emv2_condition_part emv2_transition_head
+%type <str> emv2_declaration_head emv2_condition emv2_condition_term emv2_element emv2_elements
+%type <str> emv2_ormore emv2_orless emv2_probability emv2_direction emv2_source_when
+%type <str> emv2_connection_name emv2_connection_when emv2_composite_expression
+%type <str> emv2_detection_port emv2_error_code emv2_transformation_source
 
 /* No conflict. */
 %expect 0
@@ -2831,21 +2842,1098 @@ ba_do_head:
 
 /* ======================================================================== Error Model version 1 */
 
+/* A subclause is a list of property associations, the last one's ";" optional; each gives
+   its property fact, and the version fact closes them. A value is built in the main
+   accumulator token by token. */
 error_model_subclause:
-    %empty
+    emv1_subclause_associations
+      { facts::isEAVersion(*em); }
   ;
 
+emv1_subclause_associations:
+    %empty
+  | emv1_subclause_list
+  | emv1_subclause_list ';'
+  ;
+
+emv1_subclause_list:
+    emv1_association
+      { facts::isEAProperty(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                            st->annexIdSlot(), st->propertySlot(), st->text.text(), st->line);
+        st->resetSlot(Slot::Property); st->text.reset(); }
+  | emv1_subclause_list ';' emv1_association
+      { facts::isEAProperty(*em, st->packageSlot(), st->typeSlot(), st->implementationSlot(),
+                            st->annexIdSlot(), st->propertySlot(), st->text.text(), st->line);
+        st->resetSlot(Slot::Property); st->text.reset(); }
+  ;
+
+/* <name> => <value> [applies to [error] <target> { , <target> }] */
+emv1_association:
+    emv1_property_name "=>" emv1_value emv1_opt_applies
+  ;
+
+emv1_property_name:
+    IDENT                   { st->setSlot(Slot::Property, $1); }
+  | MODEL                   { st->setSlot(Slot::Property, "MODEL"); }
+    /* NONSTANDARD::<name> */
+  | NONSTANDARD "::" IDENT  { st->setSlot(Slot::Property, std::string("NONSTANDARD::") + $3); }
+  ;
+
+emv1_value:
+    emv1_distribution
+  | DERIVED                 { st->text.append("DERIVED"); }
+  | ABSTRACT                { st->text.append("ABSTRACT"); }
+    /* identifier lists, names, guards and logical expressions, joined by "," */
+  | emv1_items
+  | emv1_inline_type
+  ;
+
+/* fixed | poisson | nonstandard::<name>, then its parameters */
+emv1_distribution:
+    emv1_distribution_name emv1_parameters
+  ;
+
+emv1_distribution_name:
+    FIXED                   { st->text.append("FIXED"); }
+  | POISSON                 { st->text.append("POISSON"); }
+  | NONSTANDARD "::" IDENT  { st->text.append("NONSTANDARD::", $3); }
+  ;
+
+emv1_parameters:
+    emv1_parameter
+  | emv1_parameters emv1_comma emv1_parameter
+  ;
+
+/* <identifier> | <real> | <real> ( + | * | - ) <identifier> */
+emv1_parameter:
+    IDENT                   { st->text.append($1); }
+  | REAL_LITERAL            { st->text.append($1); }
+  | REAL_LITERAL '+' IDENT  { st->text.append($1, "+", $3); }
+  | REAL_LITERAL '*' IDENT  { st->text.append($1, "*", $3); }
+  | REAL_LITERAL '-' IDENT  { st->text.append($1, "-", $3); }
+  ;
+
+emv1_comma:
+    ','                     { st->text.append(","); }
+  ;
+
+emv1_items:
+    emv1_item
+  | emv1_items emv1_comma emv1_item
+  ;
+
+/* <expression> | <identifier> when <expression> | mask when <expression> */
+emv1_item:
+    emv1_expression
+  | emv1_guard emv1_expression
+  ;
+
+emv1_guard:
+    IDENT WHEN              { st->text.append($1, " WHEN "); }
+  | MASK WHEN               { st->text.append("MASK WHEN "); }
+  ;
+
+/* operands joined by and, or; one level, to the left */
+emv1_expression:
+    emv1_term
+  | emv1_expression emv1_and emv1_term
+  | emv1_expression emv1_or emv1_term
+  ;
+
+emv1_and:
+    AND                     { st->text.append(" AND "); }
+  ;
+
+emv1_or:
+    OR                      { st->text.append(" OR "); }
+  ;
+
+emv1_term:
+    emv1_operand
+  | emv1_not emv1_term
+    /* ( <expression> ) */
+  | emv1_open emv1_expression ')'
+      { st->text.append(")"); }
+    /* <n> ormore ( <expression> { , <expression> } ), likewise orless */
+  | emv1_count emv1_expressions ')'
+      { st->text.append(")"); }
+  | OTHERS                  { st->text.append("OTHERS"); }
+  ;
+
+emv1_not:
+    NOT                     { st->text.append("NOT "); }
+  ;
+
+emv1_open:
+    '('                     { st->text.append("("); }
+  ;
+
+emv1_count:
+    INTEGER_LITERAL ORMORE '('   { st->text.append($1, " ORMORE("); }
+  | INTEGER_LITERAL ORLESS '('   { st->text.append($1, " ORLESS("); }
+  ;
+
+emv1_expressions:
+    emv1_expression
+  | emv1_expressions emv1_comma emv1_expression
+  ;
+
+/* <name> [ [ <identifier> { , <identifier> } ] ], the name also self */
+emv1_operand:
+    emv1_operand_name
+  | emv1_operand_name '['
+      { emv1::openIndex(st->text, $1); }
+    emv1_identifiers ']'
+      { st->text.append("]"); }
+  ;
+
+/* <package>::<identifier> | <identifier>.<identifier> | <package>::<identifier>.<identifier> */
+emv1_operand_name:
+    qualified_name
+  | qualified_name '.' IDENT
+      { st->text.append(".", $3); }
+  ;
+
+/* identifiers joined by "," */
+emv1_identifiers:
+    IDENT                   { st->text.append($1); }
+  | emv1_identifiers ',' IDENT
+      { st->text.append(",", $3); }
+  ;
+
+/* error model <name> [features <feature> ...] end <name>: its features' identifier lists
+   run together; the association's ";" ends it */
+emv1_inline_type:
+    ERROR MODEL IDENT emv1_inline_features END IDENT
+  ;
+
+emv1_inline_features:
+    %empty
+  | FEATURES emv1_inline_feature_list
+  ;
+
+emv1_inline_feature_list:
+    emv1_feature ';'
+  | emv1_inline_feature_list emv1_feature ';'
+  ;
+
+/* <identifiers> : ( [initial] error state | error event | ( in | out | in out ) error propagation ) */
+emv1_feature:
+    emv1_identifiers ':' emv1_feature_kind
+  ;
+
+emv1_feature_kind:
+    ERROR STATE
+  | INITIAL ERROR STATE
+  | ERROR EVENT
+  | IN ERROR PROPAGATION
+  | OUT ERROR PROPAGATION
+  | IN OUT ERROR PROPAGATION
+  ;
+
+emv1_opt_applies:
+    %empty
+  | emv1_applies emv1_targets
+  ;
+
+emv1_applies:
+    APPLIES TO              { st->text.append(" APPLIES TO "); }
+  | APPLIES TO ERROR        { st->text.append(" APPLIES TO ERROR "); }
+  ;
+
+emv1_targets:
+    emv1_target
+  | emv1_targets emv1_comma emv1_target
+  ;
+
+/* identifiers joined by "." */
+emv1_target:
+    IDENT                   { st->text.append($1); }
+  | emv1_target '.' IDENT   { st->text.append(".", $3); }
+  ;
+
+/* A library declares error model types and implementations; it is read for its syntax
+   only, and what its rules leave in the accumulator is dropped with the annex. */
 error_model_library:
     %empty
+  | error_model_library emv1_model_type
+  | error_model_library emv1_model_implementation
+  ;
+
+/* error model <name> [features ...] end <name> ; */
+emv1_model_type:
+    ERROR MODEL IDENT emv1_library_features END IDENT ';'
+  ;
+
+emv1_library_features:
+    %empty
+  | FEATURES emv1_library_feature_list
+  ;
+
+emv1_library_feature_list:
+    emv1_library_feature
+  | emv1_library_feature_list emv1_library_feature
+  ;
+
+/* <feature> [ { <association> ; ... } ] ; */
+emv1_library_feature:
+    emv1_feature ';'
+  | emv1_feature '{' emv1_library_associations '}' ';'
+  | emv1_feature '{' emv1_library_associations ';' '}' ';'
+  ;
+
+/* error model implementation <type>.<name> [transitions ...] [properties ...]
+   end <type>.<name> ; */
+emv1_model_implementation:
+    ERROR MODEL IMPLEMENTATION IDENT '.' IDENT emv1_transitions emv1_library_properties
+    END IDENT '.' IDENT ';'
+  ;
+
+emv1_transitions:
+    %empty
+  | TRANSITIONS emv1_transition_list
+  ;
+
+emv1_transition_list:
+    emv1_transition
+  | emv1_transition_list emv1_transition
+  ;
+
+/* <states> -[ [in | out] <events or propagations> ]-> <state> ; */
+emv1_transition:
+    emv1_identifiers "-[" emv1_transition_trigger "]->" IDENT ';'
+  ;
+
+emv1_transition_trigger:
+    emv1_identifiers
+  | IN emv1_identifiers
+  | OUT emv1_identifiers
+  ;
+
+emv1_library_properties:
+    %empty
+  | PROPERTIES emv1_library_associations ';'
+  ;
+
+emv1_library_associations:
+    emv1_association
+      { st->resetSlot(Slot::Property); }
+  | emv1_library_associations ';' emv1_association
+      { st->resetSlot(Slot::Property); }
   ;
 
 /* ======================================================================== Error Model version 2 */
 
+/* Texts are built in the main accumulator as their tokens are reduced; a rule whose value
+   is a number gives where its text starts there. A declaration takes what it needs (a kept
+   copy, or the type set's identifier from its slot) and drops its text again, so the
+   accumulator is empty between declarations. The element slot is the container register. */
+
+/* each annex starts with the version fact, and its anonymous type sets are numbered anew */
+emv2_version:
+    %empty
+      { facts::isEMV2Version(*em); st->resetCounters('G'); }
+  ;
+
+/* ---- Libraries */
+
+/* [error types ...] { error behavior ... } { type mappings ... } { type transformations ... } */
+emv2_library:
+    emv2_version emv2_opt_error_types emv2_behaviors emv2_type_mapping_sets
+    emv2_type_transformation_sets
+  ;
+
+/* error types [use types ...] [extends <library> {, <library>} with] { <declaration> }
+   [properties ...] end types ; */
+emv2_opt_error_types:
+    %empty
+  | ERROR_TYPES emv2_opt_use_types emv2_opt_extends emv2_type_declarations emv2_opt_properties
+    END TYPES ';'
+  ;
+
+emv2_opt_extends:
+    %empty
+  | EXTENDS emv2_extended_libraries WITH
+  ;
+
+emv2_extended_libraries:
+    emv2_reference
+      { facts::isEMV2ExtendsLib(*em, st->packageSlot(), st->annexIdSlot(), $1, st->line); }
+  | emv2_extended_libraries ',' emv2_reference
+      { facts::isEMV2ExtendsLib(*em, st->packageSlot(), st->annexIdSlot(), $3, st->line); }
+  ;
+
+emv2_type_declarations:
+    %empty
+  | emv2_type_declarations emv2_type_declaration
+  ;
+
+emv2_type_declaration:
+    /* <name> : type ; */
+    IDENT ':' TYPE ';'
+      { facts::isEMV2TypeDef(*em, st->packageSlot(), st->annexIdSlot(), $1, "NIL", st->line); }
+    /* <name> : type extends <type> ; */
+  | IDENT ':' TYPE EXTENDS emv2_reference ';'
+      { facts::isEMV2TypeDef(*em, st->packageSlot(), st->annexIdSlot(), $1, $5, st->line); }
+    /* <name> renames type <type> ; */
+  | IDENT RENAMES TYPE emv2_reference ';'
+      { facts::isEMV2TypeAlias(*em, st->packageSlot(), st->annexIdSlot(), $1, $4, st->line); }
+    /* <name> : type set <type set> ; */
+  | emv2_type_set_head emv2_type_set ';'
+      { emv2::takeTypeSet(*st, $2); }
+    /* <name> renames type set <type set> ; */
+  | IDENT RENAMES TYPE SET emv2_reference ';'
+      { facts::isEMV2TypeSetAlias(*em, st->packageSlot(), st->annexIdSlot(), $1, $5, st->line); }
+  ;
+
+/* a named type set: its fact first, and its elements carry its name */
+emv2_type_set_head:
+    IDENT ':' TYPE SET
+      { facts::isEMV2TypeSetDef(*em, st->packageSlot(), st->annexIdSlot(), $1, st->line);
+        st->setSlot(Slot::ErrorTypeSet, $1); }
+  ;
+
+emv2_behaviors:
+    %empty
+  | emv2_behaviors emv2_behavior
+  ;
+
+/* error behavior <name> [use types ...] [use transformations ...] [events ...] [states ...]
+   [transitions ...] [properties ...] end behavior ; */
+emv2_behavior:
+    emv2_behavior_head emv2_opt_use_types emv2_opt_use_transformations emv2_opt_events
+    emv2_opt_states emv2_opt_transitions emv2_opt_properties END BEHAVIOR ';'
+      { st->resetSlot(Slot::Element); }
+  ;
+
+emv2_behavior_head:
+    ERROR BEHAVIOR IDENT
+      { facts::isEMV2ErrorBehavior(*em, st->packageSlot(), st->annexIdSlot(), $3, st->line);
+        st->setSlot(Slot::Element, $3); }
+  ;
+
+emv2_type_mapping_sets:
+    %empty
+  | emv2_type_mapping_sets emv2_type_mapping_set
+  ;
+
+/* type mappings <name> [use types ...] { <type set> -> <type token> ; } end mappings ; */
+emv2_type_mapping_set:
+    emv2_type_mappings_head emv2_opt_use_types emv2_type_mappings END MAPPINGS ';'
+      { st->resetSlot(Slot::Element); }
+  ;
+
+emv2_type_mappings_head:
+    TYPE_MAPPINGS IDENT
+      { facts::isEMV2TypeMappings(*em, st->packageSlot(), st->annexIdSlot(), $2, st->line);
+        st->setSlot(Slot::Element, $2); }
+  ;
+
+emv2_type_mappings:
+    emv2_type_mapping
+  | emv2_type_mappings emv2_type_mapping
+  ;
+
+emv2_type_mapping:
+    emv2_set_id "->" emv2_type_token ';'
+      { facts::isEMV2TypeMapping(*em, st->packageSlot(), st->annexIdSlot(), st->elementSlot(), $1, $3,
+                                 st->line); }
+  ;
+
+emv2_type_transformation_sets:
+    %empty
+  | emv2_type_transformation_sets emv2_type_transformation_set
+  ;
+
+/* type transformations <name> [use types ...] { <transformation> } end transformations ; */
+emv2_type_transformation_set:
+    emv2_type_transformations_head emv2_opt_use_types emv2_type_transformations END TRANSFORMATIONS ';'
+      { st->resetSlot(Slot::Element); }
+  ;
+
+emv2_type_transformations_head:
+    TYPE_TRANSFORMATIONS IDENT
+      { facts::isEMV2TypeTransformations(*em, st->packageSlot(), st->annexIdSlot(), $2, st->line);
+        st->setSlot(Slot::Element, $2); }
+  ;
+
+emv2_type_transformations:
+    emv2_type_transformation
+  | emv2_type_transformations emv2_type_transformation
+  ;
+
+/* ( <type set> | all ) -[ [<contributor type set>] ]-> <type token> ; */
+emv2_type_transformation:
+    emv2_transformation_source "-[" "]->" emv2_type_token ';'
+      { facts::isEMV2TypeTransformation(*em, st->packageSlot(), st->annexIdSlot(), st->elementSlot(),
+                                        $1, "NIL", $4, st->line); }
+  | emv2_transformation_source "-[" emv2_set_id "]->" emv2_type_token ';'
+      { facts::isEMV2TypeTransformation(*em, st->packageSlot(), st->annexIdSlot(), st->elementSlot(),
+                                        $1, $3, $5, st->line); }
+  ;
+
+emv2_transformation_source:
+    emv2_set_id
+  | ALL                     { $$ = "ALL"; }
+  ;
+
+/* ---- Use clauses */
+
+emv2_opt_use_types:
+    %empty
+  | emv2_use_types
+  ;
+
+/* use types <library> { , <library> } ; */
+emv2_use_types:
+    USE_TYPES emv2_used_libraries ';'
+  ;
+
+emv2_used_libraries:
+    emv2_reference
+      { facts::isEMV2UseTypes(*em, facts::annexPlace(*st), st->elementSlot(), $1, st->line); }
+  | emv2_used_libraries ',' emv2_reference
+      { facts::isEMV2UseTypes(*em, facts::annexPlace(*st), st->elementSlot(), $3, st->line); }
+  ;
+
+/* use transformations <reference> ; */
+emv2_opt_use_transformations:
+    %empty
+  | USE_TRANSFORMATIONS emv2_reference ';'
+      { facts::isEMV2UseTransformations(*em, facts::annexPlace(*st), st->elementSlot(), $2, st->line); }
+  ;
+
+/* <identifier> { :: <identifier> } */
+emv2_reference:
+    qualified_name          { $$ = st->takeText($1); }
+  ;
+
+/* ---- Events, states and transitions */
+
+emv2_opt_events:
+    %empty
+  | EVENTS emv2_events
+  ;
+
+emv2_events:
+    emv2_event
+  | emv2_events emv2_event
+  ;
+
+emv2_event:
+    /* <name> : error event [<type set>] [if <string>] ; */
+    IDENT ':' ERROR EVENT emv2_opt_set_id emv2_opt_if ';'
+      { facts::isEMV2Event(*em, facts::annexPlace(*st), st->elementSlot(), $1, "ERROR", $5, $6, st->line); }
+    /* <name> : recover event [when <initiators>] [if <string>] ; */
+  | IDENT ':' RECOVER EVENT emv2_opt_initiators emv2_opt_if ';'
+      { facts::isEMV2Event(*em, facts::annexPlace(*st), st->elementSlot(), $1, "RECOVER", $5, $6, st->line); }
+    /* <name> : repair event [when <initiators>] ; */
+  | IDENT ':' REPAIR EVENT emv2_opt_initiators ';'
+      { facts::isEMV2Event(*em, facts::annexPlace(*st), st->elementSlot(), $1, "REPAIR", "NIL", $5, st->line); }
+  ;
+
+emv2_opt_if:
+    %empty                  { $$ = "NIL"; }
+  | IF STRING_LITERAL       { $$ = $2; }
+  ;
+
+/* when <initiator> { , <initiator> }, the list also in parentheses */
+emv2_opt_initiators:
+    %empty                  { $$ = "NIL"; }
+  | WHEN emv2_initiators    { $$ = st->takeText($2); }
+  | WHEN '(' emv2_initiators ')'
+      { $$ = st->takeText($3); }
+  ;
+
+emv2_initiators:
+    emv2_initiator
+  | emv2_initiators emv2_comma emv2_initiator
+  ;
+
+/* <identifier> [. <identifier>] | self . <identifier> | processor . <identifier> */
+emv2_initiator:
+    IDENT                   { $$ = st->text.size(); st->text.append($1); }
+  | IDENT '.' IDENT         { $$ = st->text.size(); st->text.append($1, ".", $3); }
+  | emv2_self_name
+  | PROCESSOR '.' IDENT     { $$ = st->text.size(); st->text.append("PROCESSOR.", $3); }
+  ;
+
+emv2_self_name:
+    SELF '.' IDENT          { $$ = st->text.size(); st->text.append("SELF.", $3); }
+  ;
+
+emv2_opt_states:
+    %empty
+  | STATES emv2_states
+  ;
+
+emv2_states:
+    emv2_state
+  | emv2_states emv2_state
+  ;
+
+/* <name> : [initial] state [<type set>] ; */
+emv2_state:
+    IDENT ':' STATE emv2_opt_set_id ';'
+      { facts::isEMV2State(*em, facts::annexPlace(*st), st->elementSlot(), $1, $4, "NIL", st->line); }
+  | IDENT ':' INITIAL STATE emv2_opt_set_id ';'
+      { facts::isEMV2State(*em, facts::annexPlace(*st), st->elementSlot(), $1, $5, "INITIAL", st->line); }
+  ;
+
+emv2_opt_transitions:
+    %empty
+  | TRANSITIONS emv2_transitions
+  ;
+
+emv2_transitions:
+    emv2_transition
+  | emv2_transitions emv2_transition
+  ;
+
+/* [<name> :] <source> -[ [<condition>] ]-> <target> ; */
+emv2_transition:
+    emv2_transition_head IDENT ';'
+      { emv2::transition(*st, $1, $2, "NIL"); }
+    /* a target state with its type token */
+  | emv2_transition_head IDENT emv2_type_token ';'
+      { emv2::transition(*st, $1, $2, $3); }
+  | emv2_transition_head SAME STATE ';'
+      { emv2::transition(*st, $1, "SAME STATE", "NIL"); }
+    /* ( <target> with <probability> { , <target> with <probability> } ) */
+  | emv2_transition_head '(' emv2_branches ')' ';'
+      { emv2::transition(*st, $1, "NIL", "NIL"); }
+  ;
+
+/* the condition's text */
+emv2_transition_head:
+    emv2_transition_name emv2_condition_part
+      { $$ = $2; }
+  ;
+
+/* the name before ":", or else the next unnamed_B, known before the condition is read */
+emv2_transition_name:
+    IDENT ':' emv2_source   { st->setSlot(Slot::ErrorName, $1); }
+  | emv2_source             { st->setSlot(Slot::ErrorName, st->nextName('B')); }
+  ;
+
+/* all | <state> [<type set>] */
+emv2_source:
+    ALL
+      { st->setSlot(Slot::ErrorSource, "ALL"); st->resetSlot(Slot::ErrorSourceSet); }
+  | IDENT
+      { st->setSlot(Slot::ErrorSource, $1); st->resetSlot(Slot::ErrorSourceSet); }
+  | IDENT emv2_set_id
+      { st->setSlot(Slot::ErrorSource, $1); st->setSlot(Slot::ErrorSourceSet, $2); }
+  ;
+
+/* -[ [<condition>] ]->: the condition's text, or NIL */
+emv2_condition_part:
+    emv2_condition_open "]->"
+      { $$ = "NIL"; }
+  | emv2_condition_open emv2_condition "]->"
+      { $$ = st->takeText($1); }
+  ;
+
+emv2_condition_open:
+    "-["                    { $$ = st->text.size(); }
+  ;
+
+emv2_branches:
+    emv2_branch
+  | emv2_branches ',' emv2_branch
+  ;
+
+/* ( <state> [<type token>] | same state ) with <probability> */
+emv2_branch:
+    IDENT WITH emv2_probability
+      { facts::isEMV2TransitionBranch(*em, facts::annexPlace(*st), st->elementSlot(), st->errorNameSlot(),
+                                      $1, "NIL", $3, st->line); }
+  | IDENT emv2_type_token WITH emv2_probability
+      { facts::isEMV2TransitionBranch(*em, facts::annexPlace(*st), st->elementSlot(), st->errorNameSlot(),
+                                      $1, $2, $4, st->line); }
+  | SAME STATE WITH emv2_probability
+      { facts::isEMV2TransitionBranch(*em, facts::annexPlace(*st), st->elementSlot(), st->errorNameSlot(),
+                                      "SAME STATE", "NIL", $4, st->line); }
+  ;
+
+/* <real> | <constant> | <property set>::<constant> | others */
+emv2_probability:
+    REAL_LITERAL
+  | qualified_name          { $$ = st->takeText($1); }
+  | OTHERS                  { $$ = "OTHERS"; }
+  ;
+
+/* ---- Conditions and composite state expressions */
+
+/* Elements joined by and, or: one level, to the left. Each element and each operator
+   writes its node as it is reduced, children before their parent; the nodes are composite
+   state nodes in a composite section and condition nodes elsewhere. The value is the node's
+   identifier. */
+emv2_condition:
+    emv2_condition_term
+  | emv2_condition emv2_and emv2_condition_term
+      { $$ = emv2::node(*st, $1, "AND", $3); }
+  | emv2_condition emv2_or emv2_condition_term
+      { $$ = emv2::node(*st, $1, "OR", $3); }
+  ;
+
+emv2_and:
+    AND                     { st->text.append(" AND "); }
+  ;
+
+emv2_or:
+    OR                      { st->text.append(" OR "); }
+  ;
+
+emv2_condition_term:
+    emv2_element
+    /* ( <condition> ) */
+  | emv2_open emv2_condition ')'
+      { st->text.append(")"); $$ = emv2::node(*st, "(", $2, ")"); }
+    /* <n> ormore ( <element> { , <element> } ), likewise orless */
+  | emv2_ormore emv2_elements ')'
+      { st->text.append(")"); $$ = emv2::node(*st, $1, "ORMORE", $2); }
+  | emv2_orless emv2_elements ')'
+      { st->text.append(")"); $$ = emv2::node(*st, $1, "ORLESS", $2); }
+  ;
+
+emv2_open:
+    '('                     { st->text.append("("); }
+  ;
+
+/* the count, as written */
+emv2_ormore:
+    INTEGER_LITERAL ORMORE '('   { $$ = $1; st->text.append($1, " ORMORE("); }
+  ;
+
+emv2_orless:
+    INTEGER_LITERAL ORLESS '('   { $$ = $1; st->text.append($1, " ORLESS("); }
+  ;
+
+/* the first element's node */
+emv2_elements:
+    emv2_element
+  | emv2_elements emv2_comma emv2_element
+  ;
+
+/* [in] <point> [<type set>] */
+emv2_element:
+    emv2_point                    { $$ = emv2::element(*st, $1, -1, false); }
+  | emv2_point emv2_type_set      { $$ = emv2::element(*st, $1, $2, false); }
+  | IN emv2_point                 { $$ = emv2::element(*st, $2, -1, true); }
+  | IN emv2_point emv2_type_set   { $$ = emv2::element(*st, $2, $3, true); }
+    /* in binding is one token */
+  | emv2_in_binding               { $$ = emv2::element(*st, $1, -1, true); }
+  | emv2_in_binding emv2_type_set { $$ = emv2::element(*st, $1, $2, true); }
+  ;
+
+emv2_in_binding:
+    IN_BINDING              { $$ = st->text.size(); st->text.append("BINDING"); }
+  ;
+
+/* ---- Points, type sets and type tokens */
+
+/* <identifier> { . <identifier> } | access | processor | memory | connection | binding | bindings */
+emv2_point:
+    emv2_path
+  | emv2_point_word         { $$ = st->text.size(); st->text.append($1); }
+  ;
+
+emv2_point_word:
+    ACCESS                  { $$ = "ACCESS"; }
+  | PROCESSOR               { $$ = "PROCESSOR"; }
+  | MEMORY                  { $$ = "MEMORY"; }
+  | CONNECTION              { $$ = "CONNECTION"; }
+  | BINDING                 { $$ = "BINDING"; }
+  | BINDINGS                { $$ = "BINDINGS"; }
+  ;
+
+emv2_path:
+    IDENT                   { $$ = st->text.size(); st->text.append($1); }
+  | emv2_path '.' IDENT     { st->text.append(".", $3); }
+  ;
+
+emv2_point_text:
+    emv2_point              { $$ = st->takeText($1); }
+  ;
+
+emv2_path_text:
+    emv2_path               { $$ = st->takeText($1); }
+  ;
+
+/* { <element> { , <element> } } | { noerror }: the text stays in the accumulator and the
+   identifier in the type set slot */
+emv2_type_set:
+    emv2_type_set_elements '}'
+      { st->text.append("}"); }
+  | emv2_set_open NOERROR '}'
+      { st->text.append("NOERROR}"); st->setSlot(Slot::ErrorTypeSet, "NOERROR"); }
+  ;
+
+emv2_set_open:
+    '{'                     { $$ = st->text.size(); st->text.append("{"); }
+  ;
+
+emv2_type_set_elements:
+    emv2_set_open emv2_type_element
+      { emv2::typeSetElement(*st, st->text.from($2)); }
+  | emv2_type_set_elements emv2_comma emv2_type_element
+      { emv2::typeSetElement(*st, st->text.from($3)); }
+  ;
+
+emv2_comma:
+    ','                     { st->text.append(","); }
+  ;
+
+/* <type> { * <type> }: a type reference or a product of them */
+emv2_type_element:
+    qualified_name
+  | emv2_type_element emv2_star qualified_name
+  ;
+
+emv2_star:
+    '*'                     { st->text.append("*"); }
+  ;
+
+/* a type set of which only the identifier is needed */
+emv2_set_id:
+    emv2_type_set           { $$ = emv2::takeTypeSet(*st, $1); }
+  ;
+
+emv2_opt_set_id:
+    %empty                  { $$ = "NIL"; }
+  | emv2_set_id
+  ;
+
+/* { <type> { * <type> } }: the text inside the braces */
+emv2_type_token:
+    '{' emv2_type_element '}'
+      { $$ = st->takeText($2); }
+  ;
+
+emv2_opt_type_token:
+    %empty                  { $$ = "NIL"; }
+  | emv2_type_token
+  ;
+
+/* ---- Subclauses */
+
+/* { use ... } [error propagations ...] [component error behavior ...] [composite error behavior
+   ...] [connection error ...] [propagation paths ...] [properties ...] */
 emv2_subclause:
+    emv2_version emv2_subclause_uses emv2_opt_propagations emv2_opt_component emv2_opt_composite
+    emv2_opt_connection emv2_opt_paths emv2_opt_subclause_properties
+      { st->resetSlot(Slot::Element); }
+  ;
+
+emv2_subclause_uses:
+    %empty
+  | emv2_subclause_uses emv2_subclause_use
+  ;
+
+emv2_subclause_use:
+    emv2_use_types
+    /* use type equivalence <reference> ; */
+  | USE_TYPE_EQUIVALENCE emv2_reference ';'
+      { facts::isEMV2UseTypeEquivalence(*em, facts::annexPlace(*st), $2, st->line); }
+    /* use mappings <reference> ; */
+  | USE_MAPPINGS emv2_reference ';'
+      { facts::isEMV2UseMappings(*em, facts::annexPlace(*st), $2, st->line); }
+    /* use behavior <reference> ; */
+  | USE_BEHAVIOR emv2_reference ';'
+      { facts::isEMV2UseBehavior(*em, facts::annexPlace(*st), $2, st->line); }
+  ;
+
+/* error propagations { <propagation> } [flows { <flow> }] end propagations ; */
+emv2_opt_propagations:
+    %empty
+  | emv2_propagations_head emv2_propagations emv2_opt_flows END PROPAGATIONS ';'
+  ;
+
+emv2_propagations_head:
+    ERROR_PROPAGATIONS      { st->setSlot(Slot::Element, "PROPAGATION"); }
+  ;
+
+emv2_propagations:
+    %empty
+  | emv2_propagations emv2_propagation
+  ;
+
+/* <point> : [not] ( in | out ) propagation <type set> ; */
+emv2_propagation:
+    emv2_point_text ':' emv2_direction PROPAGATION emv2_set_id ';'
+      { facts::isEMV2ErrorPropagation(*em, facts::annexPlace(*st), $1, $3, $5, st->line); }
+  ;
+
+emv2_direction:
+    IN                      { $$ = "IN"; }
+  | OUT                     { $$ = "OUT"; }
+  | NOT IN                  { $$ = "NOT IN"; }
+  | NOT OUT                 { $$ = "NOT OUT"; }
+  ;
+
+emv2_opt_flows:
+    %empty
+  | FLOWS emv2_flows
+  ;
+
+emv2_flows:
+    emv2_flow
+  | emv2_flows emv2_flow
+  ;
+
+emv2_flow:
+    /* <name> : error source <point> [<type set>] [when ...] [if <string>] ; the type set of
+       the when part is left in its slot */
+    IDENT ':' ERROR SOURCE emv2_flow_point emv2_opt_set_id emv2_source_when emv2_opt_if ';'
+      { facts::isEMV2ErrorSource(*em, facts::annexPlace(*st), $1, $5, $6, $7, st->errorTypeSetSlot(),
+                                 $8, st->line);
+        st->resetSlot(Slot::ErrorTypeSet); }
+    /* <name> : error sink <point> [<type set>] ; */
+  | IDENT ':' ERROR SINK emv2_flow_point emv2_opt_set_id ';'
+      { facts::isEMV2ErrorSink(*em, facts::annexPlace(*st), $1, $5, $6, st->line); }
+    /* <name> : error path <point> [<type set>] -> <point> [<type token>] ; */
+  | IDENT ':' ERROR PATH emv2_flow_point emv2_opt_set_id "->" emv2_flow_point emv2_opt_type_token ';'
+      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, $9, st->line); }
+  ;
+
+emv2_flow_point:
+    emv2_point_text
+  | ALL                     { $$ = "ALL"; }
+  ;
+
+/* when ( <fault> [<type set>] | <type set> | <string> ): the fault or the string */
+emv2_source_when:
+    %empty                  { $$ = "NIL"; }
+  | WHEN IDENT              { $$ = $2; }
+  | WHEN IDENT emv2_type_set
+      { $$ = $2; st->text.cut($3); }
+  | WHEN emv2_type_set      { $$ = "NIL"; st->text.cut($2); }
+  | WHEN STRING_LITERAL     { $$ = $2; }
+  ;
+
+/* component error behavior [use transformations ...] [events ...] [transitions ...]
+   [propagations ...] [detections ...] [mode mappings ...] end component ; */
+emv2_opt_component:
+    %empty
+  | emv2_component_head emv2_opt_use_transformations emv2_opt_events emv2_opt_transitions
+    emv2_opt_outgoing emv2_opt_detections emv2_opt_mode_mappings END COMPONENT ';'
+  ;
+
+emv2_component_head:
+    COMPONENT ERROR BEHAVIOR
+      { st->setSlot(Slot::Element, "COMPONENT"); }
+  ;
+
+emv2_opt_outgoing:
+    %empty
+  | PROPAGATIONS emv2_outgoings
+  ;
+
+emv2_outgoings:
+    emv2_outgoing
+  | emv2_outgoings emv2_outgoing
+  ;
+
+/* [<name> :] <source> -[ [<condition>] ]-> ( <point> [<type token> | {noerror}] | all ) ; */
+emv2_outgoing:
+    emv2_declaration_head emv2_point_text ';'
+      { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
+                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, $2, "NIL", st->line); }
+  | emv2_declaration_head emv2_point_text emv2_propagation_token ';'
+      { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
+                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, $2, $3, st->line); }
+  | emv2_declaration_head ALL ';'
+      { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
+                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", "NIL", st->line); }
+  ;
+
+emv2_propagation_token:
+    emv2_type_token
+  | '{' NOERROR '}'         { $$ = "NOERROR"; }
+  ;
+
+/* the condition's text, the name and source in their slots */
+emv2_declaration_head:
+    emv2_declaration_name emv2_condition_part
+      { $$ = $2; }
+  ;
+
+/* the name before ":", or NIL */
+emv2_declaration_name:
+    IDENT ':' emv2_source   { st->setSlot(Slot::ErrorName, $1); }
+  | emv2_source             { st->resetSlot(Slot::ErrorName); }
+  ;
+
+emv2_opt_detections:
+    %empty
+  | DETECTIONS emv2_detections
+  ;
+
+emv2_detections:
+    emv2_detection
+  | emv2_detections emv2_detection
+  ;
+
+/* [<name> :] <source> -[ [<condition>] ]-> <port> ! [( <error code> )] ; */
+emv2_detection:
+    emv2_declaration_head emv2_detection_port '!' ';'
+      { facts::isEMV2ErrorDetection(*em, facts::annexPlace(*st), st->errorNameSlot(), st->errorSourceSlot(),
+                                    st->errorSourceSetSlot(), $1, $2, "NIL", st->line); }
+  | emv2_declaration_head emv2_detection_port '!' '(' emv2_error_code ')' ';'
+      { facts::isEMV2ErrorDetection(*em, facts::annexPlace(*st), st->errorNameSlot(), st->errorSourceSlot(),
+                                    st->errorSourceSetSlot(), $1, $2, $5, st->line); }
+  ;
+
+/* <port> | self . <event> */
+emv2_detection_port:
+    IDENT
+  | emv2_self_name          { $$ = st->takeText($1); }
+  ;
+
+/* <integer> | <property constant> */
+emv2_error_code:
+    INTEGER_LITERAL
+  | qualified_name          { $$ = st->takeText($1); }
+  ;
+
+emv2_opt_mode_mappings:
+    %empty
+  | MODE MAPPINGS emv2_mode_mappings
+  ;
+
+emv2_mode_mappings:
+    emv2_mode_mapping
+  | emv2_mode_mappings emv2_mode_mapping
+  ;
+
+/* <state> [<type token>] in modes ( <mode> { , <mode> } ) ; */
+emv2_mode_mapping:
+    emv2_mapped_state IN_MODES '(' emv2_mapped_modes ')' ';'
+  ;
+
+emv2_mapped_state:
+    IDENT
+      { st->setSlot(Slot::ErrorName, $1); st->resetSlot(Slot::ErrorToken); }
+  | IDENT emv2_type_token
+      { st->setSlot(Slot::ErrorName, $1); st->setSlot(Slot::ErrorToken, $2); }
+  ;
+
+emv2_mapped_modes:
+    IDENT
+      { facts::isEMV2InModes(*em, facts::annexPlace(*st), st->errorNameSlot(), st->errorTokenSlot(), $1,
+                             st->line); }
+  | emv2_mapped_modes ',' IDENT
+      { facts::isEMV2InModes(*em, facts::annexPlace(*st), st->errorNameSlot(), st->errorTokenSlot(), $3,
+                             st->line); }
+  ;
+
+/* composite error behavior states { <composite state> } end composite ; the unnamed
+   composite states are numbered anew after each section */
+emv2_opt_composite:
+    %empty
+  | emv2_composite_head STATES emv2_composite_states END COMPOSITE ';'
+      { st->resetCounters('K'); }
+  ;
+
+emv2_composite_head:
+    COMPOSITE ERROR BEHAVIOR
+      { st->setSlot(Slot::Element, emv2::kCompositeRegister); }
+  ;
+
+emv2_composite_states:
+    emv2_composite_state
+  | emv2_composite_states emv2_composite_state
+  ;
+
+/* [<name> :] [ ( <expression> | others ) ]-> <state> [<type token>] ; */
+emv2_composite_state:
+    emv2_composite_expression IDENT ';'
+      { facts::isEMV2CompositeState(*em, facts::annexPlace(*st), st->errorNameSlot(), $1, $2, "NIL", st->line);
+        st->resetCounters('F'); }
+  | emv2_composite_expression IDENT emv2_type_token ';'
+      { facts::isEMV2CompositeState(*em, facts::annexPlace(*st), st->errorNameSlot(), $1, $2, $3, st->line);
+        st->resetCounters('F'); }
+  ;
+
+/* the expression's text */
+emv2_composite_expression:
+    emv2_composite_open emv2_condition "]->"
+      { $$ = st->takeText($1); }
+  | emv2_composite_open OTHERS "]->"
+      { $$ = "OTHERS"; }
+  ;
+
+/* the name, or the next unnamed_K, before the expression's nodes */
+emv2_composite_open:
+    IDENT ':' '['           { st->setSlot(Slot::ErrorName, $1); $$ = st->text.size(); }
+  | '['                     { st->setSlot(Slot::ErrorName, st->nextName('K')); $$ = st->text.size(); }
+  ;
+
+/* connection error [use transformations ...] { <error source> } end connection ; */
+emv2_opt_connection:
+    %empty
+  | emv2_connection_head emv2_opt_use_transformations emv2_connection_sources END CONNECTION ';'
+  ;
+
+emv2_connection_head:
+    CONNECTION ERROR        { st->setSlot(Slot::Element, "CONNECTION"); }
+  ;
+
+emv2_connection_sources:
+    %empty
+  | emv2_connection_sources emv2_connection_source
+  ;
+
+/* <name> : error source ( <connection> | all ) [<type set>] [when ( <type set> | <string> )]
+   [if <string>] ; */
+emv2_connection_source:
+    IDENT ':' ERROR SOURCE emv2_connection_name emv2_opt_set_id emv2_connection_when emv2_opt_if ';'
+      { facts::isEMV2ConnectionError(*em, facts::annexPlace(*st), $1, $5, $6, $7, $8, st->line); }
+  ;
+
+emv2_connection_name:
+    IDENT
+  | ALL                     { $$ = "ALL"; }
+  ;
+
+emv2_connection_when:
+    %empty                  { $$ = "NIL"; }
+  | WHEN emv2_set_id        { $$ = $2; }
+  | WHEN STRING_LITERAL     { $$ = $2; }
+  ;
+
+/* propagation paths { <propagation point> | <propagation path> } end paths ; */
+emv2_opt_paths:
+    %empty
+  | emv2_paths_head emv2_path_declarations END PATHS ';'
+  ;
+
+emv2_paths_head:
+    PROPAGATION PATHS       { st->setSlot(Slot::Element, "PATH"); }
+  ;
+
+emv2_path_declarations:
+    %empty
+  | emv2_path_declarations emv2_path_declaration
+  ;
+
+emv2_path_declaration:
+    /* <name> : propagation point ; */
+    IDENT ':' PROPAGATION POINT ';'
+      { facts::isEMV2PropagationPoint(*em, facts::annexPlace(*st), $1, st->line); }
+    /* <name> : <path> -> <path> ; */
+  | IDENT ':' emv2_path_text "->" emv2_path_text ';'
+      { facts::isEMV2PropagationConnection(*em, facts::annexPlace(*st), $1, $3, $5, st->line); }
+  ;
+
+/* ---- Properties */
+
+emv2_opt_properties:
     %empty
   ;
 
-emv2_library:
+emv2_opt_subclause_properties:
     %empty
   ;
 

@@ -75,11 +75,13 @@ constexpr auto kErrorModel1 = makeTable<KeywordTable::ErrorModel1>();
 constexpr auto kErrorModel2 = makeTable<KeywordTable::ErrorModel2>();
 
 // The binary search needs each table in its comparison order, and the sizes are those the
-// state tables are known by.
+// state tables are known by. The Error Model version 2 table holds the eight words its
+// property values need (CLASSIFIER, COMPUTE, CONSTANT, DELTA, FALSE, LIST, REFERENCE, TRUE)
+// besides its own sixty.
 static_assert(isSorted(kAadl) && kAadl.size() == 79);
 static_assert(isSorted(kBehaviorAnnex) && kBehaviorAnnex.size() == 43);
 static_assert(isSorted(kErrorModel1) && kErrorModel1.size() == 32);
-static_assert(isSorted(kErrorModel2) && kErrorModel2.size() == 60);
+static_assert(isSorted(kErrorModel2) && kErrorModel2.size() == 68);
 
 template <std::size_t N>
 int search(const std::array<Entry, N>& entries, std::string_view word) {

@@ -201,6 +201,12 @@ const char* ConverterState::setQuotedTokenValue(std::string_view value) {
   return setTokenValue(quoted_);
 }
 
+const char* ConverterState::takeText(std::size_t start) {
+  const char* taken = keep(text.from(start));
+  text.cut(start);
+  return taken;
+}
+
 void ConverterState::releaseTokens() {
   const std::string current = tokenValue_;
   tokens_.clear();

@@ -44,6 +44,8 @@ class TextAccumulator {
   std::string_view from(std::size_t start) const { return std::string_view(text_).substr(start); }
   /// Drops the text from `start` on.
   void cut(std::size_t start) { text_.resize(std::min(start, text_.size())); }
+  /// Puts `piece` before the text at `start` (a length this accumulator had).
+  void insert(std::size_t start, std::string_view piece) { text_.insert(start, piece); }
 
  private:
   std::string text_;
@@ -213,6 +215,11 @@ class ConverterState {
   const char* tokenValue() const { return tokenValue_; }
   /// Makes a copy of `text` the current token value.
   const char* setTokenValue(std::string_view text);
+  /// A copy of `text` that lives as long as the token values (to the end of the annex,
+  /// member or classifier); the current token value stays as it is.
+  const char* keep(std::string_view text) { return factout::setTokenValue(tokens_, text); }
+  /// A kept copy of the main accumulator's text from `start`, which is then dropped.
+  const char* takeText(std::size_t start);
   /// Makes `text` with each single quote doubled the current token value (string literals).
   const char* setQuotedTokenValue(std::string_view text);
   /// Records the token the parser was just handed, and where its value lives.

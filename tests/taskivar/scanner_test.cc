@@ -86,6 +86,11 @@ TEST(Scanner, KeywordsIgnoreLetterCaseAndDependOnTheState) {
       // none: through the AADL table, or by the annex rules that end the annex
       {"none", "334"},
       {"annex emv2 {** none x", "435:annex emv2  431 334 416:x"},
+      // the words of property values are keywords of Error Model version 2 too, not of
+      // version 1
+      {"annex emv2 {** constant true false delta list reference classifier compute",
+       "435:annex emv2  431 284 389 302 288 323 366 276 281"},
+      {"annex error_model {** constant true", "433:annex error_model  431 416:constant 416:true"},
       {"annex vesk {** none x", "436:annex vesk  431 420:  334 416:x"},
       {"annex behavior_specification {** nonex", "434:annex behavior_specification  431 416:nonex"},
   });
