@@ -23,6 +23,15 @@ std::string samplePackage(int n, const ModelParts& parts) {
   section(out, "properties", "    Data_Size => 16 Bytes;\n", parts);
   out += "  end Msg" + s + ";\n\n";
 
+  if (parts.errorModel2) {
+    out += "  annex EMV2 {**\n    error types\n      Fault" + s + " : type;\n      Late" + s +
+           " : type extends Fault" + s + ";\n      Faults" + s + " : type set {Fault" + s + ", Late" + s +
+           "};\n    end types;\n    error behavior Life" + s +
+           "\n      events\n        fail : error event {Fault" + s +
+           "};\n        reset : recover event;\n      states\n        ok : initial state;\n"
+           "        broken : state;\n      transitions\n        ok -[ fail or reset ]-> broken;\n"
+           "        t1 : broken -[ reset ]-> ok;\n    end behavior;\n  **};\n\n";
+  }
   out += "  thread Worker" + s + "\n";
   section(out, "features",
           "    input : in event data port Msg" + s + " {Queue_Size => 4;};\n"
@@ -31,6 +40,14 @@ std::string samplePackage(int n, const ModelParts& parts) {
   section(out, "properties",
           "    Dispatch_Protocol => Periodic;\n    Period => 10 ms;\n"
           "    Compute_Execution_Time => 1 ms .. 2 ms;\n", parts);
+  if (parts.errorModel2) {
+    out += "  annex EMV2 {**\n    use types Bench::P" + s + ";\n    use behavior Bench::P" + s + "::Life" + s +
+           ";\n    error propagations\n      output : out propagation {Fault" + s +
+           "};\n      input : in propagation {Fault" + s + "};\n    flows\n      f1 : error path input {Fault" +
+           s + "} -> output {Late" + s + "};\n    end propagations;\n    component error behavior\n"
+           "      transitions\n        ok -[ input {Fault" + s + "} and fail ]-> broken;\n"
+           "      propagations\n        broken -[ ]-> output {Fault" + s + "};\n    end component;\n  **};\n";
+  }
   out += "  end Worker" + s + ";\n\n";
 
   out += "  thread implementation Worker" + s + ".impl\n";

@@ -24,6 +24,9 @@ struct ModelParts {
   bool versionOne = false;
   /// A property set after every package.
   bool propertySets = false;
+  /// An Error Model version 2 library in every package (error types and an error behavior)
+  /// and a subclause in its thread type (propagations, flows, component error behavior).
+  bool errorModel2 = false;
 };
 
 /// One package (and its property set when asked for), names made unique by `n`.
