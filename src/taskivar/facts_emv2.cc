@@ -3,6 +3,7 @@
 #include "taskivar/facts_emv2.h"
 
 #include "factout/emitter.h"
+#include "taskivar/facts_properties.h"
 #include "taskivar/facts_structure.h"
 
 namespace taskivar::facts {
@@ -267,6 +268,15 @@ const char* node(ConverterState& st, std::string_view left, std::string_view ope
                            left, operation, right, st.line);
   }
   return st.keep(id);
+}
+
+void property(ConverterState& st, std::size_t start) {
+  // Spilled once, so that the property fact and the record facts name the same file.
+  const std::string target = st.facts.textOrSpill(st.text.from(start));
+  facts::isEMV2Property(st.facts, st.association.constant, facts::annexPlace(st), st.elementSlot(), target,
+                        st.propertySlot(), st.classifierSlot(), st.line);
+  facts::recordFieldFacts(st.facts, st, target, false);
+  st.text.cut(start);
 }
 
 void transition(ConverterState& st, std::string_view condition, std::string_view target,

@@ -2,6 +2,7 @@
 // helpers of the grammar actions that number type sets and condition nodes.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "taskivar/fact_emitter.h"
@@ -141,6 +142,11 @@ const char* element(ConverterState& st, int point, int set, bool in);
 /// An AND, OR, parenthesised, ORMORE or ORLESS node of a condition or composite expression.
 const char* node(ConverterState& st, std::string_view left, std::string_view operation,
                  std::string_view right);
+
+/// One target of a property association, accumulated from `start`: isEMV2Property with
+/// the property and value slots, then the record fields of the value with the target as
+/// element. The target's text is dropped.
+void property(ConverterState& st, std::size_t start);
 
 /// Writes the transition named by the name and source slots; the node counter restarts.
 void transition(ConverterState& st, std::string_view condition, std::string_view target,

@@ -300,7 +300,7 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 /* Error Model version 2 */
 %type <number> emv2_type_set emv2_set_open emv2_type_set_elements emv2_type_element
 %type <number> emv2_point emv2_path emv2_condition_open emv2_composite_open
-%type <number> emv2_initiator emv2_initiators emv2_self_name emv2_in_binding
+%type <number> emv2_initiator emv2_initiators emv2_self_name emv2_in_binding emv2_caret
 %type <str> emv2_reference emv2_set_id emv2_opt_set_id emv2_type_token emv2_opt_type_token
 %type <str> emv2_propagation_token emv2_point_text emv2_path_text emv2_flow_point emv2_point_word
 %type <str> emv2_opt_if emv2_opt_initiators emv2_condition_part emv2_transition_head
@@ -3791,10 +3791,10 @@ emv2_detection_port:
   | emv2_self_name          { $$ = st->takeText($1); }
   ;
 
-/* <integer> | <property constant> */
+/* <integer> | <property constant>, which gives its reference fact */
 emv2_error_code:
     INTEGER_LITERAL
-  | qualified_name          { $$ = st->takeText($1); }
+  | property_reference      { $$ = st->takeText($1); }
   ;
 
 emv2_opt_mode_mappings:
@@ -3929,12 +3929,48 @@ emv2_path_declaration:
 
 /* ---- Properties */
 
+/* properties { <association> }, in error types and error behaviors */
 emv2_opt_properties:
     %empty
+  | PROPERTIES emv2_properties
   ;
 
+/* the properties of a subclause stand in no section: the container register is NIL */
 emv2_opt_subclause_properties:
     %empty
+  | emv2_subclause_properties_head emv2_properties
+  ;
+
+emv2_subclause_properties_head:
+    PROPERTIES              { st->resetSlot(Slot::Element); }
+  ;
+
+emv2_properties:
+    emv2_property
+  | emv2_properties emv2_property
+  ;
+
+/* <name> => [constant] <value> applies to <target> { , <target> } ; the value's facts for
+   each target */
+emv2_property:
+    property_value APPLIES TO emv2_property_targets ';'
+      { st->records.clear(); st->resetSlot(Slot::Classifier); properties::endAssociation(*st, $1); }
+  ;
+
+emv2_property_targets:
+    emv2_property_target
+  | emv2_property_targets ',' emv2_property_target
+  ;
+
+/* <path> | <path> @ <path> | ^ <path> @ <path> */
+emv2_property_target:
+    reference_path          { emv2::property(*st, $1); }
+  | emv2_caret reference_path
+      { emv2::property(*st, $1); }
+  ;
+
+emv2_caret:
+    '^'                     { $$ = st->text.size(); st->text.append("^"); }
   ;
 
 %%
