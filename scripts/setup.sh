@@ -13,8 +13,10 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
+# dpkg-dev (dpkg-shlibdeps) and file serve `cpack -G DEB`, which reads the package's
+# library dependencies from the installed programs.
 packages=(cmake ninja-build g++ libgtest-dev bison flex tcl8.6-dev tcl8.6 swi-prolog-core libicu-dev
-  libxml2-utils unzip)
+  libxml2-utils unzip dpkg-dev file)
 
 install_missing() {
   local missing=()
