@@ -4,6 +4,21 @@
 namespace bench {
 namespace {
 
+// A list of `count` elements in parentheses: strings, numbers with units and records in turn.
+std::string longList(const std::string& s, int count) {
+  std::string list = "(";
+  for (int i = 0; i < count; ++i) {
+    if (i != 0) list += ", ";
+    const std::string n = std::to_string(i);
+    switch (i % 3) {
+      case 0: list += "\"item_" + s + "_" + n + "\""; break;
+      case 1: list += n + " ms"; break;
+      default: list += "[index => " + n + "; origin => [x => " + n + "; y => -" + n + ".5;];]"; break;
+    }
+  }
+  return list + ")";
+}
+
 // Appends a section: its members, or "none" when members are left out.
 void section(std::string& out, const char* keyword, const std::string& members, const ModelParts& parts) {
   out += "  ";
@@ -82,7 +97,16 @@ std::string samplePackage(int n, const ModelParts& parts) {
           "    c1 : port a -> w1.input;\n    c2 : port w1.output -> w2.input;\n", parts);
   section(out, "modes",
           "    normal : initial mode;\n    degraded : mode;\n    normal -[ w1.go ]-> degraded;\n", parts);
-  section(out, "properties", "    Actual_Processor_Binding => (reference (cpu)) applies to w1;\n", parts);
+  section(out, "properties",
+          "    Actual_Processor_Binding => (reference (cpu)) applies to w1;\n" +
+              (parts.richProperties
+                   ? "    Bench_Props" + s + "::Table" + s + " => " + longList(s, 60) + ";\n"
+                     "    Bench_Props" + s + "::Limits" + s + " => [low => 0; high => 100 ms; steps => (1, 2, 4, 8);]"
+                     " applies to w1, w2, w1.input;\n"
+                     "    Bench_Props" + s + "::Rate" + s + " => 10 in modes (normal), 20 in modes (degraded);\n"
+                     "    Bench_Props" + s + "::Enabled" + s + " => not Bench_Props" + s + "::Off" + s + " and true;\n"
+                   : std::string()),
+          parts);
   if (parts.keptAnnexes) {
     out += "  annex real_specification {**\n    theorem check_" + s +
            "\n      foreach e in Process_Set do\n        check (Get_Property_Value (e, \"period\") > 0);\n"
@@ -105,6 +129,20 @@ std::string samplePackage(int n, const ModelParts& parts) {
     out += "property set Bench_Props" + s + " is\n  with Base_Types;\n";
     if (parts.members) {
       out += "  Rate" + s + " : aadlinteger 0 .. 100 units Time_Units applies to (thread, device);\n";
+    }
+    if (parts.richProperties) {
+      out += "  -- the table of the package\n"
+             "  Entry" + s + " : type record (index : aadlinteger; origin : record (x : aadlreal; y : aadlreal;););\n"
+             "  Table" + s + " : list of aadlstring applies to (process, thread, system);\n"
+             "  Limits" + s + " : record (low : aadlinteger; high : Time; steps : list of aadlinteger;)"
+             " applies to (thread, port, process);\n"
+             "  Level" + s + " : type enumeration (low, medium, high);\n"
+             "  Size_Units" + s + " : type units (bit, B => bit * 8, KB => B * 1000, MB => KB * 1000);\n"
+             "  Enabled" + s + " : inherit aadlboolean => true applies to (all);\n"
+             "  Off" + s + " : constant aadlboolean => false;\n"
+             "  Defaults" + s + " : constant list of aadlinteger => (1, 2, 3, 4, 5, 6, 7, 8);\n"
+             "  Delay" + s + " : inherit range of aadlreal 0.0 ms .. 1.0 sec units Time_Units"
+             " => 1.0 ms .. 2.0 ms applies to (thread, device, {emv2}**error type);\n";
     }
     out += "end Bench_Props" + s + ";\n\n";
   }

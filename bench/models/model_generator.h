@@ -27,6 +27,9 @@ struct ModelParts {
   /// An Error Model version 2 library in every package (error types and an error behavior)
   /// and a subclause in its thread type (propagations, flows, component error behavior).
   bool errorModel2 = false;
+  /// Property types, definitions and constants in those property sets, and associations with
+  /// long lists, records, modal values and applies-to lists in the classifiers.
+  bool richProperties = false;
 };
 
 /// One package (and its property set when asked for), names made unique by `n`.

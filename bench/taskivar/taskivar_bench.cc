@@ -3,8 +3,9 @@
 //   taskivar_bench [--size MB] [FILE...]
 //
 // Without files it generates a model of about 20 MB (packages with AADL version 1 and 2
-// classifiers, Behavior Annex, Error Model version 2 libraries and subclauses and other
-// annexes, comments, property sets) and the same model twice over. Each input is converted
+// classifiers and their members, Behavior Annex, Error Model version 2 libraries and
+// subclauses and other annexes, comments, property sets, property associations with long
+// lists and records) and the same model twice over. Each input is converted
 // by the real program with -t (facts to /dev/null), -t -b and -b, in a scratch folder; each
 // line gives the best of three runs in MB/s and the peak resident memory of the process.
 // Without -b the memory should not grow with the input.
@@ -112,10 +113,10 @@ int main(int argc, char** argv) {
   if (inputs.empty()) {
     // The parts taskivar's grammar converts.
     bench::ModelParts parts;
-    parts.members = false;
     parts.versionOne = true;
     parts.propertySets = true;
     parts.errorModel2 = true;
+    parts.richProperties = true;
     // Written package by package: a child's peak memory counts what this process held when
     // it started the program.
     std::ofstream once(scratch / "generated.aadl", std::ios::binary);

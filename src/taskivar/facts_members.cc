@@ -3,65 +3,57 @@
 
 namespace taskivar::facts {
 
-namespace {
-
-// The comment fact of a member named by its package, type, implementation and name.
-void memberComment(FactEmitter& em, std::string_view predicate, std::string_view package,
-                   std::string_view type, std::string_view implementation, std::string_view name,
-                   const Comment& comment, int line) {
-  if (comment) em.emit(predicate, package, type, implementation, name, *comment, line);
+void isMemberComment(FactEmitter& em, MemberComment which, std::string_view package, std::string_view type,
+                     std::string_view implementation, std::string_view name, const Comment& comment,
+                     int line) {
+  static constexpr std::string_view kPredicates[] = {
+      "isSubcompComment",  "isPrototypeComment",          "isConnectionComment",
+      "isFlowSpecComment", "isFlowImplementationComment", "isCallSeqComment",
+      "isModeComment",     "isModeTransitionComment"};
+  if (comment) {
+    em.emit(kPredicates[static_cast<int>(which)], package, type, implementation, name, *comment, line);
+  }
 }
-
-}  // namespace
 
 void isSubcomponent(FactEmitter& em, std::string_view package, std::string_view type,
                     std::string_view implementation, std::string_view name, std::string_view category,
                     std::string_view classifier, std::string_view dimensions, std::string_view refined,
                     int line) {
-  em.emit("isSubcomponent", package, type, implementation, name, category, classifier, dimensions, refined, line);
+  em.emit("isSubcomponent", package, type, implementation, name, category, classifier, dimensions, refined,
+          line);
 }
 
-void isSubcompComment(FactEmitter& em, std::string_view package, std::string_view type,
-                      std::string_view implementation, std::string_view name, const Comment& comment,
-                      int line) {
-  memberComment(em, "isSubcompComment", package, type, implementation, name, comment, line);
-}
-
-void isPrototype(FactEmitter& em, std::string_view category, std::string_view package,
-                 std::string_view type, std::string_view implementation, std::string_view name,
-                 std::string_view direction, std::string_view classifier, std::string_view arrayMark,
-                 std::string_view refined, int line) {
-  em.emit("isPrototype", category, package, type, implementation, name, direction, classifier, arrayMark, refined, line);
-}
-
-void isPrototypeComment(FactEmitter& em, std::string_view package, std::string_view type,
-                        std::string_view implementation, std::string_view name, const Comment& comment,
-                        int line) {
-  memberComment(em, "isPrototypeComment", package, type, implementation, name, comment, line);
+void isPrototype(FactEmitter& em, std::string_view category, std::string_view package, std::string_view type,
+                 std::string_view implementation, std::string_view name, std::string_view direction,
+                 std::string_view classifier, std::string_view arrayMark, std::string_view refined,
+                 int line) {
+  em.emit("isPrototype", category, package, type, implementation, name, direction, classifier, arrayMark,
+          refined, line);
 }
 
 void isPrototypeBinding(FactEmitter& em, std::string_view package, std::string_view type,
-                        std::string_view implementation, std::string_view element,
-                        std::string_view formal, std::string_view kind, std::string_view classifier,
-                        std::string_view enclosing, int line) {
-  em.emit("isPrototypeBinding", package, type, implementation, element, formal, kind, classifier, enclosing, line);
+                        std::string_view implementation, std::string_view element, std::string_view formal,
+                        std::string_view kind, std::string_view classifier, std::string_view enclosing,
+                        int line) {
+  em.emit("isPrototypeBinding", package, type, implementation, element, formal, kind, classifier, enclosing,
+          line);
 }
 
 void isPrototypeBindingComment(FactEmitter& em, std::string_view package, std::string_view type,
                                std::string_view implementation, std::string_view element,
                                std::string_view formal, const Comment& comment, int line) {
-  if (comment) em.emit("isPrototypeBindingComment", package, type, implementation, element, formal, *comment, line);
+  if (comment)
+    em.emit("isPrototypeBindingComment", package, type, implementation, element, formal, *comment, line);
 }
 
 void isFeature(FactEmitter& em, std::string_view kind, std::string_view package, std::string_view type,
                std::string_view name, std::string_view direction, std::string_view detail,
-               std::string_view classifier, std::string_view dimensions, std::string_view refined,
-               int line) {
+               std::string_view classifier, std::string_view dimensions, std::string_view refined, int line) {
   em.emit("isFeature", kind, package, type, name, direction, detail, classifier, dimensions, refined, line);
 }
 
-void isFeatureComment(FactEmitter& em, std::string_view package, std::string_view type,
-                      std::string_view name, const Comment& comment, int line) {
+void isFeatureComment(FactEmitter& em, std::string_view package, std::string_view type, std::string_view name,
+                      const Comment& comment, int line) {
   if (comment) em.emit("isFeatureComment", package, type, name, *comment, line);
 }
 
@@ -71,24 +63,19 @@ void isInternalFeature(FactEmitter& em, std::string_view package, std::string_vi
   em.emit("isInternalFeature", package, type, implementation, name, kind, classifier, line);
 }
 
-void isConnection(FactEmitter& em, std::string_view kind, std::string_view package,
-                  std::string_view type, std::string_view implementation, std::string_view name,
-                  std::string_view source, std::string_view arrow, std::string_view destination,
-                  std::string_view refined, int line) {
-  em.emit("isConnection", kind, package, type, implementation, name, source, arrow, destination, refined, line);
+void isConnection(FactEmitter& em, std::string_view kind, std::string_view package, std::string_view type,
+                  std::string_view implementation, std::string_view name, std::string_view source,
+                  std::string_view arrow, std::string_view destination, std::string_view refined, int line) {
+  em.emit("isConnection", kind, package, type, implementation, name, source, arrow, destination, refined,
+          line);
 }
 
 void isConnection2(FactEmitter& em, std::string_view category, std::string_view kind,
                    std::string_view package, std::string_view type, std::string_view implementation,
                    std::string_view name, std::string_view source, std::string_view arrow,
                    std::string_view destination, std::string_view refined, int line) {
-  em.emit("isConnection2", category, kind, package, type, implementation, name, source, arrow, destination, refined, line);
-}
-
-void isConnectionComment(FactEmitter& em, std::string_view package, std::string_view type,
-                         std::string_view implementation, std::string_view name, const Comment& comment,
-                         int line) {
-  memberComment(em, "isConnectionComment", package, type, implementation, name, comment, line);
+  em.emit("isConnection2", category, kind, package, type, implementation, name, source, arrow, destination,
+          refined, line);
 }
 
 void isFlowSpec(FactEmitter& em, std::string_view kind, std::string_view package, std::string_view type,
@@ -97,22 +84,10 @@ void isFlowSpec(FactEmitter& em, std::string_view kind, std::string_view package
   em.emit("isFlowSpec", kind, package, type, implementation, name, end1, end2, refined, line);
 }
 
-void isFlowSpecComment(FactEmitter& em, std::string_view package, std::string_view type,
-                       std::string_view implementation, std::string_view name, const Comment& comment,
-                       int line) {
-  memberComment(em, "isFlowSpecComment", package, type, implementation, name, comment, line);
-}
-
 void isFlowImplementation(FactEmitter& em, std::string_view kind, std::string_view package,
                           std::string_view type, std::string_view implementation, std::string_view name,
                           std::string_view path, std::string_view refined, int line) {
   em.emit("isFlowImplementation", kind, package, type, implementation, name, path, refined, line);
-}
-
-void isFlowImplementationComment(FactEmitter& em, std::string_view package, std::string_view type,
-                                 std::string_view implementation, std::string_view name,
-                                 const Comment& comment, int line) {
-  memberComment(em, "isFlowImplementationComment", package, type, implementation, name, comment, line);
 }
 
 void isCallSequence(FactEmitter& em, std::string_view package, std::string_view type,
@@ -120,15 +95,8 @@ void isCallSequence(FactEmitter& em, std::string_view package, std::string_view 
   em.emit("isCallSequence", package, type, implementation, sequence, line);
 }
 
-void isCallSeqComment(FactEmitter& em, std::string_view package, std::string_view type,
-                      std::string_view implementation, std::string_view sequence, const Comment& comment,
-                      int line) {
-  memberComment(em, "isCallSeqComment", package, type, implementation, sequence, comment, line);
-}
-
-void isCall(FactEmitter& em, std::string_view package, std::string_view type,
-            std::string_view implementation, std::string_view sequence, std::string_view call,
-            std::string_view called, int line) {
+void isCall(FactEmitter& em, std::string_view package, std::string_view type, std::string_view implementation,
+            std::string_view sequence, std::string_view call, std::string_view called, int line) {
   em.emit("isCall", package, type, implementation, sequence, call, called, line);
 }
 
@@ -143,22 +111,10 @@ void isMode(FactEmitter& em, std::string_view kind, std::string_view package, st
   em.emit("isMode", kind, package, type, implementation, name, initial, line);
 }
 
-void isModeComment(FactEmitter& em, std::string_view package, std::string_view type,
-                   std::string_view implementation, std::string_view name, const Comment& comment,
-                   int line) {
-  memberComment(em, "isModeComment", package, type, implementation, name, comment, line);
-}
-
 void isModeTransition(FactEmitter& em, std::string_view package, std::string_view type,
                       std::string_view implementation, std::string_view name, std::string_view source,
                       std::string_view triggers, std::string_view destination, int line) {
   em.emit("isModeTransition", package, type, implementation, name, source, triggers, destination, line);
-}
-
-void isModeTransitionComment(FactEmitter& em, std::string_view package, std::string_view type,
-                             std::string_view implementation, std::string_view name,
-                             const Comment& comment, int line) {
-  memberComment(em, "isModeTransitionComment", package, type, implementation, name, comment, line);
 }
 
 void isInMode(FactEmitter& em, std::string_view package, std::string_view type,

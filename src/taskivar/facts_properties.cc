@@ -18,11 +18,9 @@ void isPropertyTypeComment(FactEmitter& em, std::string_view propertySet, std::s
 }
 
 void isPropertyDefinition(FactEmitter& em, std::string_view propertySet, std::string_view name,
-                          std::string_view type, std::string_view defaultValue,
-                          std::string_view appliesTo, std::string_view inherit,
-                          std::string_view listMark, int line) {
-  em.emit("isPropertyDefinition", propertySet, name, type, defaultValue, appliesTo, inherit, listMark,
-          line);
+                          std::string_view type, std::string_view defaultValue, std::string_view appliesTo,
+                          std::string_view inherit, std::string_view listMark, int line) {
+  em.emit("isPropertyDefinition", propertySet, name, type, defaultValue, appliesTo, inherit, listMark, line);
 }
 
 void isPropertyDefinitionComment(FactEmitter& em, std::string_view propertySet, std::string_view name,
@@ -31,8 +29,7 @@ void isPropertyDefinitionComment(FactEmitter& em, std::string_view propertySet, 
 }
 
 void isPropertyConstant(FactEmitter& em, std::string_view propertySet, std::string_view name,
-                        std::string_view type, std::string_view value, std::string_view listMark,
-                        int line) {
+                        std::string_view type, std::string_view value, std::string_view listMark, int line) {
   em.emit("isPropertyConstant", propertySet, name, type, value, listMark, line);
 }
 
@@ -41,47 +38,42 @@ void isPropertyConstantComment(FactEmitter& em, std::string_view propertySet, st
   if (comment) em.emit("isPropertyConstantComment", propertySet, name, *comment, line);
 }
 
-void isProperty(FactEmitter& em, std::string_view constant, std::string_view op,
-                std::string_view package, std::string_view type, std::string_view implementation,
-                std::string_view element, std::string_view property, std::string_view value, int line) {
+void isProperty(FactEmitter& em, std::string_view constant, std::string_view op, std::string_view package,
+                std::string_view type, std::string_view implementation, std::string_view element,
+                std::string_view property, std::string_view value, int line) {
   em.emit("isProperty", constant, op, package, type, implementation, element, property, value, line);
 }
 
-void isPropertyOpt(FactEmitter& em, std::string_view constant, std::string_view op,
-                   std::string_view package, std::string_view type, std::string_view implementation,
-                   std::string_view element, std::string_view property, std::string_view value,
-                   int line) {
+void isPropertyOpt(FactEmitter& em, std::string_view constant, std::string_view op, std::string_view package,
+                   std::string_view type, std::string_view implementation, std::string_view element,
+                   std::string_view property, std::string_view value, int line) {
   em.emit("isPropertyOpt", constant, op, package, type, implementation, element, property, value, line);
 }
 
 void isRecordField(FactEmitter& em, std::string_view package, std::string_view type,
                    std::string_view implementation, std::string_view element, std::string_view property,
                    int position, std::string_view path, std::string_view value, int line) {
-  em.emit("isRecordField", package, type, implementation, element, property, position, path, value,
-          line);
+  em.emit("isRecordField", package, type, implementation, element, property, position, path, value, line);
 }
 
 void isRecordFieldOpt(FactEmitter& em, std::string_view package, std::string_view type,
-                      std::string_view implementation, std::string_view element,
-                      std::string_view property, int position, std::string_view path,
-                      std::string_view value, int line) {
-  em.emit("isRecordFieldOpt", package, type, implementation, element, property, position, path, value,
-          line);
+                      std::string_view implementation, std::string_view element, std::string_view property,
+                      int position, std::string_view path, std::string_view value, int line) {
+  em.emit("isRecordFieldOpt", package, type, implementation, element, property, position, path, value, line);
 }
 
 void isPropertyComment(FactEmitter& em, std::string_view package, std::string_view type,
-                       std::string_view implementation, std::string_view element,
-                       std::string_view property, const Comment& comment, int line) {
+                       std::string_view implementation, std::string_view element, std::string_view property,
+                       const Comment& comment, int line) {
   if (comment) {
     em.emit("isPropertyComment", package, type, implementation, element, property, *comment, line);
   }
 }
 
 void isPropertyBinding(FactEmitter& em, std::string_view package, std::string_view type,
-                       std::string_view implementation, std::string_view element,
-                       std::string_view property, std::string_view classifier, int line) {
-  em.emit("isPropertyBinding", package, type, implementation, element, property, "NIL", classifier,
-          line);
+                       std::string_view implementation, std::string_view element, std::string_view property,
+                       std::string_view classifier, int line) {
+  em.emit("isPropertyBinding", package, type, implementation, element, property, "NIL", classifier, line);
 }
 
 void isPropertyReference(FactEmitter& em, std::string_view package, std::string_view element,
@@ -125,8 +117,8 @@ void associationFacts(FactEmitter& em, ConverterState& st, std::string_view op) 
   const std::string property = spilled(em, st.propertySlot());
   const std::string value = spilled(em, st.classifierSlot());
   const AssociationState& a = st.association;
-  isProperty(em, a.constant, op, st.packageSlot(), st.typeSlot(), st.implementationSlot(), element,
-             property, value, st.line);
+  isProperty(em, a.constant, op, st.packageSlot(), st.typeSlot(), st.implementationSlot(), element, property,
+             value, st.line);
   isPropertyOpt(em, a.constant, op, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
                 upperTwin(em, element), upperTwin(em, property), upperTwin(em, value), st.line);
   recordFieldFacts(em, st, element, true);

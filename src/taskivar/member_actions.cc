@@ -9,12 +9,9 @@ namespace taskivar::members {
 namespace {
 
 // The comment fact of the member named by the element slot.
-using MemberComment = void (*)(FactEmitter&, std::string_view, std::string_view, std::string_view,
-                               std::string_view, const Comment&, int);
-
-void memberComment(FactEmitter& em, ConverterState& st, MemberComment write) {
-  write(em, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(), st.takeComment(),
-        st.line);
+void memberComment(FactEmitter& em, ConverterState& st, facts::MemberComment which) {
+  facts::isMemberComment(em, which, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
+                         st.elementSlot(), st.takeComment(), st.line);
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ void refinesType(ConverterState& st, bool entering) {
 void prototype(FactEmitter& em, ConverterState& st, std::string_view category, std::string_view refined) {
   facts::isPrototype(em, category, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
                      st.directionSlot(), st.classifierSlot(), st.kindSlot(), refined, st.line);
-  memberComment(em, st, facts::isPrototypeComment);
+  memberComment(em, st, facts::MemberComment::Prototype);
 }
 
 void bindingFormal(ConverterState& st, std::string_view formal) {
@@ -89,14 +86,14 @@ void bindingEnd(FactEmitter& em, ConverterState& st) {
   st.setSlot(Slot::Formal, formals.empty() ? "NIL" : formals.back());
 }
 
-void subcomponent(FactEmitter& em, ConverterState& st, std::string_view category,
-                  std::size_t dimensionsStart, std::string_view refined) {
+void subcomponent(FactEmitter& em, ConverterState& st, std::string_view category, std::size_t dimensionsStart,
+                  std::string_view refined) {
   facts::isSubcomponent(em, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
                         category, st.classifierSlot(), textOrNil(st, dimensionsStart), refined, st.line);
   st.text.reset();
   // A refined subcomponent keeps its classifier for its in modes clause.
   if (refined == "NIL") st.resetSlot(Slot::Classifier);
-  memberComment(em, st, facts::isSubcompComment);
+  memberComment(em, st, facts::MemberComment::Subcomponent);
 }
 
 void modeMapping(FactEmitter& em, ConverterState& st, std::string_view from, std::string_view to) {
@@ -157,7 +154,7 @@ void connection(FactEmitter& em, ConverterState& st, std::string_view kind, std:
   facts::isConnection2(em, st.extraSlot(), kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
                        st.elementSlot(), st.classifierSlot(), st.directionSlot(), st.kindSlot(), refined,
                        st.line);
-  memberComment(em, st, facts::isConnectionComment);
+  memberComment(em, st, facts::MemberComment::Connection);
 }
 
 void endConnection(FactEmitter& em, ConverterState& st) {
@@ -177,7 +174,7 @@ void flowSpec(FactEmitter& em, ConverterState& st, std::string_view kind, int en
   facts::isFlowSpec(em, kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
                     first, second, refined, st.line);
   st.text.reset();
-  memberComment(em, st, facts::isFlowSpecComment);
+  memberComment(em, st, facts::MemberComment::FlowSpec);
 }
 
 void flowImplementation(FactEmitter& em, ConverterState& st, std::string_view kind, std::size_t pathStart,
@@ -185,7 +182,7 @@ void flowImplementation(FactEmitter& em, ConverterState& st, std::string_view ki
   facts::isFlowImplementation(em, kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
                               st.elementSlot(), textOrNil(st, pathStart), refined, st.line);
   st.text.reset();
-  memberComment(em, st, facts::isFlowImplementationComment);
+  memberComment(em, st, facts::MemberComment::FlowImplementation);
 }
 
 void callSequenceStart(ConverterState& st, std::string_view name) {
@@ -195,8 +192,9 @@ void callSequenceStart(ConverterState& st, std::string_view name) {
 }
 
 void callSequence(FactEmitter& em, ConverterState& st) {
-  facts::isCallSequence(em, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(), st.line);
-  memberComment(em, st, facts::isCallSeqComment);
+  facts::isCallSequence(em, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
+                        st.line);
+  memberComment(em, st, facts::MemberComment::CallSequence);
   if (st.members.sequenceUnnamed) classifierWarning(em, st, Warning::MissingCallSequenceName);
   st.members.sequenceUnnamed = false;
 }
@@ -224,7 +222,7 @@ void mode(FactEmitter& em, ConverterState& st, std::string_view name, std::strin
   st.setSlot(Slot::Element, name);
   facts::isMode(em, st.kindSlot(), st.packageSlot(), st.typeSlot(), st.implementationSlot(), name, initial,
                 st.line);
-  memberComment(em, st, facts::isModeComment);
+  memberComment(em, st, facts::MemberComment::Mode);
 }
 
 void transition(FactEmitter& em, ConverterState& st, std::string_view name, std::size_t triggersStart,
@@ -237,7 +235,7 @@ void transition(FactEmitter& em, ConverterState& st, std::string_view name, std:
   }
   st.members.sources.clear();
   st.text.reset();
-  memberComment(em, st, facts::isModeTransitionComment);
+  memberComment(em, st, facts::MemberComment::ModeTransition);
 }
 
 }  // namespace taskivar::members

@@ -42,8 +42,8 @@ void nestedEnd(ConverterState& st);
 /// After the actual (or the list of actuals) of a binding: its comment fact.
 void bindingEnd(FactEmitter& em, ConverterState& st);
 
-void subcomponent(FactEmitter& em, ConverterState& st, std::string_view category,
-                  std::size_t dimensionsStart, std::string_view refined);
+void subcomponent(FactEmitter& em, ConverterState& st, std::string_view category, std::size_t dimensionsStart,
+                  std::string_view refined);
 /// One item of an in modes clause of the mapping form: a mode, two modes, or all.
 void modeMapping(FactEmitter& em, ConverterState& st, std::string_view from, std::string_view to = {});
 void allModes(FactEmitter& em, ConverterState& st);

@@ -13,7 +13,8 @@ class Properties : public ::testing::Test {
   fs::path dir = test_support::freshTestDirectory();
   // A file holding one system type whose properties section is `associations`.
   std::string model(const std::string& associations) {
-    writeFile(dir / "model.aadl", "package P public system S properties\n" + associations + "\nend S; end P;\n");
+    writeFile(dir / "model.aadl",
+              "package P public system S properties\n" + associations + "\nend S; end P;\n");
     return "model.aadl";
   }
   static std::size_t count(const std::string& text, const std::string& piece) {
@@ -46,9 +47,10 @@ TEST_F(Properties, AListNestedTwentyThousandDeepExhaustsTheParsersMemory) {
     const auto r = runTaskivar(dir, {"-t", "-b", model("X => " + value)});
     EXPECT_EQ(r.status, 255);
     // Records also fill the field-name stack, which says so first.
-    const std::string refused = open[0] == '[' ? std::string(TASKIVAR_EXE) +
-                                                     ":  More than 100 entries on line 2: the rest are not written\n"
-                                               : "";
+    const std::string refused =
+        open[0] == '['
+            ? std::string(TASKIVAR_EXE) + ":  More than 100 entries on line 2: the rest are not written\n"
+            : "";
     EXPECT_EQ(r.err.substr(0, refused.size()), refused);
     const std::string report = r.err.substr(refused.size());
     EXPECT_EQ(report.find("  memory exhausted, on line 2, on input: "), 0u) << report;
@@ -67,7 +69,8 @@ TEST_F(Properties, TheRecordListAndTheFieldNamesKeepAHundredEntriesAndSaySo) {
     deep += "g" + std::to_string(i) + " => [";
     close += "];";
   }
-  const std::string text = "Wide => " + wide + ";\nDeep => [" + deep + "h => 1;" + close + "];\nAfter => [z => 1;];";
+  const std::string text =
+      "Wide => " + wide + ";\nDeep => [" + deep + "h => 1;" + close + "];\nAfter => [z => 1;];";
   const auto r = runTaskivar(dir, {"-t", "-b", model(text)});
   EXPECT_EQ(r.status, 0);
   const std::string notice = std::string(TASKIVAR_EXE) + ":  More than 100 entries on line ";
@@ -89,21 +92,28 @@ TEST_F(Properties, TheRecordListAndTheFieldNamesKeepAHundredEntriesAndSaySo) {
 TEST_F(Properties, LongNamesPathsAndFieldsAreSpilledOnceForAFactAndItsTwin) {
   const std::string path = "a." + std::string(300, 'p');
   const std::string field(300, 'f');
-  const auto r = runTaskivar(
-      dir, {"-t", "-b", model("Short => [" + field + " => \"it's\";] applies to " + path + ";")});
+  const auto r =
+      runTaskivar(dir, {"-t", "-b", model("Short => [" + field + " => \"it's\";] applies to " + path + ";")});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   // The value is spilled when it is complete, the path when it becomes the element, the
   // field path when it is written.
-  EXPECT_NE(r.out.find("isProperty('NIL','APPLIES TO','P','S','NIL','tmp_model.aadl_01','Short','tmp_model.aadl_00',2)."),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find(
+          "isProperty('NIL','APPLIES TO','P','S','NIL','tmp_model.aadl_01','Short','tmp_model.aadl_00',2)."),
+      std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("isPropertyOpt('NIL','APPLIES TO','P','S','NIL','tmp_model.aadl_01','SHORT','tmp_model.aadl_00',2)."),
+  EXPECT_NE(r.out.find("isPropertyOpt('NIL','APPLIES "
+                       "TO','P','S','NIL','tmp_model.aadl_01','SHORT','tmp_model.aadl_00',2)."),
             std::string::npos);
-  EXPECT_NE(r.out.find("isRecordField('P','S','NIL','tmp_model.aadl_01','Short',0,'tmp_model.aadl_02','\"it''s\"',2)."),
-            std::string::npos);
-  EXPECT_NE(r.out.find("isRecordFieldOpt('P','S','NIL','tmp_model.aadl_01','SHORT',0,'tmp_model.aadl_02','\"IT''S\"',2)."),
-            std::string::npos);
+  EXPECT_NE(
+      r.out.find(
+          "isRecordField('P','S','NIL','tmp_model.aadl_01','Short',0,'tmp_model.aadl_02','\"it''s\"',2)."),
+      std::string::npos);
+  EXPECT_NE(
+      r.out.find(
+          "isRecordFieldOpt('P','S','NIL','tmp_model.aadl_01','SHORT',0,'tmp_model.aadl_02','\"IT''S\"',2)."),
+      std::string::npos);
   EXPECT_EQ(readFile(dir / "tmp_model.aadl_00"), "[" + field + "=>\"it's\";]");  // quote runs folded
   EXPECT_EQ(readFile(dir / "tmp_model.aadl_01"), path);
   EXPECT_EQ(readFile(dir / "tmp_model.aadl_02"), field);
