@@ -671,6 +671,14 @@ opt_classifier:
       { st->takeSlotFrom(Slot::Classifier, $1); }
   ;
 
+/* [ <qualified name> ] of a feature group or port group: the classifier slot */
+opt_group_name:
+    %empty
+      { st->resetSlot(Slot::Classifier); }
+  | qualified_name
+      { st->takeSlotFrom(Slot::Classifier, $1); }
+  ;
+
 opt_in_modes:
     %empty
   | in_modes_simple
@@ -701,7 +709,7 @@ prototype:
 /* the category text; direction, classifier and array mark in their slots */
 prototype_form:
     category opt_classifier opt_array_mark
-  | FEATURE GROUP opt_classifier
+  | FEATURE GROUP opt_group_name
       { $$ = "FEATURE GROUP"; }
   | FEATURE opt_classifier
       { $$ = "FEATURE"; }
@@ -856,7 +864,7 @@ feature:
     opt_property_block ';'
       { members::endMember(*st); }
     /* AADL version 1 */
-  | member_head PORT GROUP opt_classifier
+  | member_head PORT GROUP opt_group_name
       { members::versionOneFeature(*em, *st, "PORT GROUP", "NIL", $1, Warning::PortGroupFeature); }
     opt_property_block ';'
       { members::endMember(*st); }
@@ -904,7 +912,7 @@ feature_direction:
 
 /* [ [inverse of] <name> ] of a feature group feature */
 opt_group_classifier:
-    opt_classifier
+    opt_group_name
   | INVERSE OF qualified_name
       { st->setSlot(Slot::Kind, "INVERSE OF"); st->takeSlotFrom(Slot::Classifier, $3); }
   ;
@@ -928,7 +936,7 @@ port_group_member:
       { members::feature(*em, *st, $2, $3, $1); }
     opt_property_block ';'
       { members::endMember(*st); }
-  | member_head PORT GROUP opt_classifier
+  | member_head PORT GROUP opt_group_name
       { members::feature(*em, *st, "PORT GROUP", st->text.size(), $1); }
     opt_property_block ';'
       { members::endMember(*st); }

@@ -170,6 +170,9 @@ TEST_F(Driver, AnInputAfterAFailedOneGivesTheFactsItGivesAlone) {
       file("open_name.aadl", "package Q public with A::B::\n"),
       file("selector.aadl", "package Q public system T annex vesk -- c\n"),
       file("comment.aadl", "system T features none; -- pending\n end"),
+      file("open_value.aadl",
+           "package Q public system T extends U features\n  a : refined to in data port {X => [a => (1, [b =>"),
+      file("open_binding.aadl", "package Q public system implementation T.I (p => process P (q => data"),
   };
   const auto alone = runTaskivar(dir, {"-t", "-b", good});
   ASSERT_EQ(alone.status, 0);
