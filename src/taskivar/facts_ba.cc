@@ -166,9 +166,8 @@ facts::AnnexCommon common(const ConverterState& st) {
 }
 
 std::string_view text(const ConverterState& st, int start, int end) {
-  const std::string_view all = st.text.text();
-  const std::size_t from = static_cast<std::size_t>(start);
-  return end < 0 ? all.substr(from) : all.substr(from, static_cast<std::size_t>(end) - from);
+  const std::string_view from = st.text.from(static_cast<std::size_t>(start));
+  return end < 0 ? from : from.substr(0, static_cast<std::size_t>(end - start));
 }
 
 void startAnnex(ConverterState& st, FactEmitter& em) {

@@ -76,7 +76,7 @@ facts::AnnexCommon common(const ConverterState& st);
 /// Appends `texts` to the main accumulator; returns the offset where they start.
 template <class... Texts>
 int append(ConverterState& st, const Texts&... texts) {
-  const int start = static_cast<int>(st.text.text().size());
+  const int start = static_cast<int>(st.text.size());
   st.text.append(texts...);
   return start;
 }

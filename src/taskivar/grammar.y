@@ -282,7 +282,7 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
    factors (**, abs, not) are rules of their own, since and, or and not carry the precedence
    of the property language's boolean values. */
 %type <str> ba_state_kinds ba_logical_operator ba_for_kind
-%type <number> opt_ba_initial_value ba_array_size ba_classifier_reference ba_qualified_classifier
+%type <number> opt_ba_initial_value ba_array_size ba_qualified_classifier
 %type <number> ba_qualified_path ba_port_reference ba_dispatch_trigger_expression
 %type <number> ba_dispatch_conjunction ba_dispatch_trigger ba_mode_trigger ba_mode_term
 %type <number> ba_expression ba_relation ba_factor ba_value ba_value_reference ba_reference
@@ -2202,7 +2202,7 @@ ba_variable_declarations:
 
 /* <name> {[<size>]} {, <name> {[<size>]}} : <classifier> [:= <value>] [{ <properties> }] ; */
 ba_variable_declaration:
-    ba_variable_names ':' ba_classifier_reference opt_ba_initial_value
+    ba_variable_names ':' classifier_reference opt_ba_initial_value
       { ba::variables(*st, *em, $3, $4); }
     opt_ba_variable_properties ';'
       { ba::endDeclaration(*st); }
@@ -2600,15 +2600,7 @@ ba_property_name:
       { ba::append(*st, ".LOWER_BOUND"); }
   ;
 
-/* <type> [. <implementation>] | <package> :: {<package> ::} <type> [. <implementation>] */
-ba_classifier_reference:
-    IDENT
-      { $$ = ba::append(*st, $1); }
-  | IDENT '.' IDENT
-      { $$ = ba::append(*st, $1, ".", $3); }
-  | ba_qualified_classifier
-  ;
-
+/* <package> :: {<package> ::} <type> [. <implementation>], where a reference could stand too */
 ba_qualified_classifier:
     ba_qualified_path
   | ba_qualified_path '.' IDENT
@@ -2757,8 +2749,8 @@ ba_binding_open:
   ;
 
 ba_binding_classifiers:
-    ba_classifier_reference
-  | ba_binding_classifiers ba_comma ba_classifier_reference
+    classifier_reference
+  | ba_binding_classifiers ba_comma classifier_reference
   ;
 
 /* if ( <condition> ) <actions> {elsif ( <condition> ) <actions>} [else <actions>] end if */
@@ -2812,7 +2804,7 @@ ba_for_kind:
 ba_for_iterator:
     IDENT
       { $$ = ba::append(*st, $1); }
-  | ba_iterator_name ba_classifier_reference
+  | ba_iterator_name classifier_reference
   ;
 
 ba_iterator_name:
