@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "taskivar_test_support.h"
@@ -67,6 +68,28 @@ void runCases(const std::string& folder, int status) {
 TEST(Golden, CorrectModels) { runCases("ok", 0); }
 
 TEST(Golden, ModelsWithErrors) { runCases("err", 255); }
+
+// The agreement check over the models of any folder (a corpus, say), run by hand:
+//   TASKIVAR_AGREE_DIR=<folder> taskivar_tests --gtest_filter=Agreement.*
+// Every file that converts with status 0 must load into SWI-Prolog and agree with its byte
+// code; the others are only counted.
+TEST(Agreement, EveryModelOfAFolderThatConverts) {
+  const char* folder = std::getenv("TASKIVAR_AGREE_DIR");
+  if (folder == nullptr) GTEST_SKIP() << "TASKIVAR_AGREE_DIR names no folder";
+  const fs::path root = test_support::freshTestDirectory();
+  int files = 0, converted = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".aadl") continue;
+    SCOPED_TRACE(entry.path().string());
+    const fs::path dir = root / std::to_string(files++);
+    fs::create_directories(dir);
+    const auto r = runTaskivar(dir, {"-t", "-b", entry.path().string()});
+    if (r.status != 0) continue;
+    ++converted;
+    expectOutputsAgree(dir, r.out);
+  }
+  std::printf("%d files, %d converted and checked\n", files, converted);
+}
 
 }  // namespace
 }  // namespace taskivar::testing
