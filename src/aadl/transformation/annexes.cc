@@ -25,7 +25,7 @@ void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& cla
   std::string annexText;
   if (const auto* parsed = dynCast<parser::ParsedAnnexContentNode>(annex.content)) {
     if (const auto* behavior = dynCast<ba::parser::BehaviorAnnex>(parsed->content)) {
-      behaviorAnnexToProlog(*behavior, classifier, id, facts);
+      toProlog(*behavior, classifier, id, facts);
       return;
     }
     if (!common::parser::isa<vesk::Vesk>(parsed->content)) return;

@@ -91,9 +91,20 @@ void toProlog(const parser::AnnexSubclause& annex, const ClassifierIdentity& cla
 /// The text of a parsed Vesk annex in its fact: a line feed, then the whole text between
 /// "{**" and "**}" as written.
 std::string veskAnnexText(const parser::ParsedAnnexContentNode& content);
+
+// Behavior Annex subclauses (the action facts: action_to_prolog.h).
+
 /// The facts of a parsed Behavior Annex subclause, under `annexName` ("unnamed_A" and its
-/// position).
-void behaviorAnnexToProlog(const ba::parser::BehaviorAnnex& behaviorAnnex, const ClassifierIdentity& classifier,
-                           std::string_view annexName, Facts& facts);
+/// position): every variable, every state, then per transition its condition facts, its
+/// action facts and one `isBATransition` per source.
+void toProlog(const ba::parser::BehaviorAnnex& behaviorAnnex, const ClassifierIdentity& classifier,
+              std::string_view annexName, Facts& facts);
+/// `isBADispatchTrigger` when the transition condition has a dispatch trigger, then its
+/// `isBACondition`.
+void toProlog(const Node& condition, const ClassifierIdentity& classifier, std::string_view annexName,
+              std::string_view transitionName, Facts& facts);
+/// A transition priority as written (digits, maybe "_" between them) as a fact integer: 0
+/// without any digit, 2147483647 for anything larger.
+std::int32_t priorityValue(std::string_view numeral);
 
 }  // namespace aadl::transformation
