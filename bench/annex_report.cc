@@ -3,15 +3,19 @@
 //   annex_report FILE...
 // Prints one tab-separated line per annex of each file that parses: the file, the annex
 // line, the annex name as written, and "parsed" (its language's parser built a tree),
-// "failed" (a parser gave up and kept the text raw; the last field is its error), "text" (no
-// parser for the language: kept raw) or "none".
+// "failed" (a parser gave up and kept the text raw; the fifth field is its error), "text" (no
+// parser for the language: kept raw) or "none", then where the annex stands: "classifier" (a
+// subclause of a component type, implementation or feature group type, the annexes that the
+// fact export writes), "package" (an annex library) or "property set".
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "aadl/parser/classifier_nodes.h"
 #include "aadl/parser/parser_context.h"
+#include "aadl/parser/property_nodes.h"
 #include "aadl/parser/structure_nodes.h"
 #include "common/parser/node.h"
 #include "utilities/parser/text_units.h"
@@ -42,7 +46,7 @@ void report(const char* path) {
   auto parsed = context.addUnit({"report", path, readFile(path)});
   if (parsed->specification == nullptr) return;
   std::vector<const Node*> parents;
-  common::parser::walkNamedWithContext(*parsed->specification, parents, [&](auto, const Node& node) {
+  common::parser::walkNamedWithContext(*parsed->specification, parents, [&](auto above, const Node& node) {
     const auto* annex = common::parser::dynCast<AnnexSubclause>(&node);
     if (annex == nullptr) return;
     std::string name = common::parser::shortenText(*annex->name);
@@ -55,7 +59,13 @@ void report(const char* path) {
       outcome = error != nullptr ? "failed" : "text";
       if (error != nullptr) why = error->message;
     }
-    std::printf("%s\t%d\t%s\t%s\t%s\n", path, line, name.c_str(), outcome.c_str(), why.c_str());
+    const Node* owner = above.empty() ? nullptr : above.back();
+    const char* where = "package";
+    if (common::parser::isa<ComponentType>(owner) || common::parser::isa<FeatureGroup>(owner))
+      where = "classifier";
+    else if (common::parser::isa<PropertySet>(owner))
+      where = "property set";
+    std::printf("%s\t%d\t%s\t%s\t%s\t%s\n", path, line, name.c_str(), outcome.c_str(), why.c_str(), where);
   });
 }
 

@@ -287,4 +287,28 @@ TEST(RunTest, AFactFileThatCannotBeWrittenIsReported) {
   }
 }
 
+TEST(RunTest, AWhileActionEndsTheRunWithoutAFactFile) {
+  // The export fails at the while action and nothing below main catches it: no fact file, no
+  // further line, an earlier fact file left as it was and no temporary left behind.
+  const fs::path dir = test_support::freshTestDirectory();
+  const std::string earlier = "an earlier fact file\r\nkept 'byte' for byte\n";
+  for (const std::string name : {"while_top", "while_branch"}) {
+    SCOPED_TRACE(name);
+    writeFile(dir / (name + ".aadl"), readFile(kRunData / (name + ".aadl")));
+    for (const bool withEarlier : {false, true}) {
+      if (withEarlier) writeFile(dir / (name + ".pro"), earlier);
+      ProcessResult r = brenhold(dir, {"-p", name + ".aadl"});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "AADL source successfully parsed.\nGenerating Prolog statements for '" + name + ".aadl':\n");
+      EXPECT_EQ(r.err, "brenhold: An operation is not implemented: while action\n");
+      if (withEarlier) {
+        EXPECT_EQ(readFile(dir / (name + ".pro")), earlier);
+        fs::remove(dir / (name + ".pro"));
+      }
+      EXPECT_EQ(filesBelow(dir), (std::vector<std::string>{name + ".aadl"}));
+    }
+    fs::remove(dir / (name + ".aadl"));
+  }
+}
+
 }  // namespace
