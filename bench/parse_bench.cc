@@ -1,19 +1,25 @@
 // Lexing and parsing throughput of the AADL front end, run by hand:
 //   parse_bench            generates a model of about 24 MB and measures it
 //   parse_bench FILE...    measures the given files
-// Prints MB/s for a pass of the lexer alone and for a full parse, with the peak memory.
+// Prints MB/s for a pass of the lexer alone and for a full parse, then for the fact export
+// of the parsed model written as the run of -p writes its fact file (into a temporary folder,
+// removed afterwards), with the size of that file and the peak memory.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "aadl/cli/prolog_file.h"
 #include "aadl/parser/aadl_lexer.h"
 #include "aadl/parser/parser_context.h"
 #include "aadl/parser/specification.h"
+#include "aadl/transformation/to_prolog.h"
 
 namespace {
 
@@ -92,6 +98,31 @@ long peakKilobytes() {
   return u.ru_maxrss;
 }
 
+/// The export of `specification` streamed into a fact file, as the run of -p writes it.
+void exportAndWrite(const aadl::parser::Specification& specification, double mb, double parseSeconds) {
+  namespace fs = std::filesystem;
+  const fs::path directory = fs::temp_directory_path() / ("parse_bench." + std::to_string(::getpid()));
+  fs::create_directories(directory);
+  const utilities::Path file = utilities::Path::get((directory / "bench.pro").string());
+  long before = peakKilobytes();
+  auto t0 = std::chrono::steady_clock::now();
+  bool written = false;
+  {
+    aadl::cli::PrologFileSink sink(file);
+    aadl::transformation::toProlog(specification, "brenhold-1.0.0", "12th of may 2021", sink);
+    written = sink.commit();
+  }
+  double exportSeconds = seconds(t0);
+  std::error_code error;
+  const double proMb = static_cast<double>(fs::file_size(file.internalPath(), error)) / (1024.0 * 1024.0);
+  std::printf("  export and write: %.3f s, %.1f MB/s of input, %s %.1f MB .pro, %.1f MB more peak memory\n",
+              exportSeconds, mb / exportSeconds, written ? "wrote" : "FAILED to write", proMb,
+              static_cast<double>(peakKilobytes() - before) / 1024.0);
+  std::printf("  parse, export and write: %.3f s, %.1f MB/s\n", parseSeconds + exportSeconds,
+              mb / (parseSeconds + exportSeconds));
+  fs::remove_all(directory, error);
+}
+
 void measure(const std::string& label, const std::string& text) {
   double mb = static_cast<double>(text.size()) / (1024.0 * 1024.0);
   auto t0 = std::chrono::steady_clock::now();
@@ -120,6 +151,7 @@ void measure(const std::string& label, const std::string& text) {
               result->specification ? "parsed" : "failed", context.identifierIndex().size());
   if (!result->specification && !result->lexer->errors.empty())
     std::printf("  first error: %s\n", result->lexer->errors.front().toString().c_str());
+  if (result->specification) exportAndWrite(*result->specification, mb, parseSeconds);
   std::printf("  peak memory: %.1f MB\n", static_cast<double>(peakKilobytes()) / 1024.0);
 }
 
