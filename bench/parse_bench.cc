@@ -1,25 +1,45 @@
-// Lexing and parsing throughput of the AADL front end, run by hand:
-//   parse_bench            generates a model of about 24 MB and measures it
-//   parse_bench FILE...    measures the given files
-// Prints MB/s for a pass of the lexer alone and for a full parse, then for the fact export
-// of the parsed model written as the run of -p writes its fact file (into a temporary folder,
-// removed afterwards), with the size of that file and the peak memory.
+// Lexing and parsing throughput of the AADL front end, and the memory a parse takes.
+//
+//   parse_bench                    generates a model of about 24 MB and measures it
+//   parse_bench FILE...            measures the given files, then the fact export of the
+//                                  parsed model written as the run of -p writes its fact file
+//                                  (into a temporary folder, removed afterwards), with the size
+//                                  of that file
+//   parse_bench --write-generated FILE
+//                                  writes that generated model to FILE
+//   parse_bench --figures FILE     one lexer pass and one full parse (with the identifier
+//                                  index), as "lex_mb_per_s X" and "parse_mb_per_s Y" lines
+//   parse_bench --peak FILE        reads FILE and parses it with the index, nothing else, and
+//                                  prints "peak_bytes X" (the growth of the resident memory
+//                                  from the start of the process, the text included) and
+//                                  "input_bytes Y"
+//
+// The source uses only the parts of the front end that stay put from one version to the next
+// (lexer reads, the context, the index size), so bench/compare_baseline.sh builds this same
+// file against an older checkout and prints both sides. Speed figures are best taken from
+// fresh processes, one run each: a second parse in the same process reuses memory the first
+// one already paid for.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "aadl/cli/prolog_file.h"
 #include "aadl/parser/aadl_lexer.h"
 #include "aadl/parser/parser_context.h"
 #include "aadl/parser/specification.h"
+
+// The fact export is measured where it exists (an older checkout built by
+// bench/compare_baseline.sh may have none).
+#if __has_include("aadl/transformation/to_prolog.h")
+#define PARSE_BENCH_EXPORT 1
+#include "aadl/cli/prolog_file.h"
 #include "aadl/transformation/to_prolog.h"
+#endif
 
 namespace {
 
@@ -57,11 +77,18 @@ std::string generated(std::size_t atLeast) {
   return text;
 }
 
+/// The whole file in one string of its exact size (no second copy on the way); a file that
+/// can't be read gives an empty text and a message.
 std::string readFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    std::fprintf(stderr, "parse_bench: can't read %s\n", path);
+    return {};
+  }
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
 }
 
 /// Takes every token of the text with the lexer's own reads: words, digit runs, and single
@@ -98,6 +125,18 @@ long peakKilobytes() {
   return u.ru_maxrss;
 }
 
+long residentKilobytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+#ifdef PARSE_BENCH_EXPORT
 /// The export of `specification` streamed into a fact file, as the run of -p writes it.
 void exportAndWrite(const aadl::parser::Specification& specification, double mb, double parseSeconds) {
   namespace fs = std::filesystem;
@@ -122,9 +161,33 @@ void exportAndWrite(const aadl::parser::Specification& specification, double mb,
               mb / (parseSeconds + exportSeconds));
   fs::remove_all(directory, error);
 }
+#endif
+
+struct ParseOutcome {
+  double seconds;
+  bool parsed;
+  std::size_t indexEntries;
+  std::string firstError;
+};
+
+/// Parses with the identifier index; `then(specification, seconds)` runs on the parsed tree.
+template <class Then>
+ParseOutcome parseWithIndex(const std::string& label, std::string text, Then then) {
+  auto start = std::chrono::steady_clock::now();
+  aadl::parser::AadlParserContext context;
+  auto result = context.addUnit({"bench", label, std::move(text)});
+  ParseOutcome outcome{seconds(start), result->specification != nullptr, context.identifierIndex().size(), {}};
+  if (!outcome.parsed && !result->lexer->errors.empty()) outcome.firstError = result->lexer->errors.front().toString();
+  if (result->specification) then(*result->specification, outcome.seconds);
+  return outcome;
+}
+
+ParseOutcome parseWithIndex(const std::string& label, std::string text) {
+  return parseWithIndex(label, std::move(text), [](const aadl::parser::Specification&, double) {});
+}
 
 void measure(const std::string& label, const std::string& text) {
-  double mb = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+  double mb = megabytes(text.size());
   auto t0 = std::chrono::steady_clock::now();
   std::size_t tokens = lexAll(text);
   double lexSeconds = seconds(t0);
@@ -140,24 +203,53 @@ void measure(const std::string& label, const std::string& text) {
                 static_cast<double>(peakKilobytes() - before) / 1024.0);
   }
 
-  auto t1 = std::chrono::steady_clock::now();
-  aadl::parser::AadlParserContext context;
-  auto result = context.addUnit({"bench", label, std::string(text)});
-  double parseSeconds = seconds(t1);
-
   std::printf("%s: %.1f MB, %zu tokens\n", label.c_str(), mb, tokens);
   std::printf("  lex:   %.3f s, %.1f MB/s\n", lexSeconds, mb / lexSeconds);
-  std::printf("  parse: %.3f s, %.1f MB/s, %s, %zu index entries\n", parseSeconds, mb / parseSeconds,
-              result->specification ? "parsed" : "failed", context.identifierIndex().size());
-  if (!result->specification && !result->lexer->errors.empty())
-    std::printf("  first error: %s\n", result->lexer->errors.front().toString().c_str());
-  if (result->specification) exportAndWrite(*result->specification, mb, parseSeconds);
+  ParseOutcome parse = parseWithIndex(label, text, [&](const aadl::parser::Specification& specification, double parsed) {
+    std::printf("  parse: %.3f s, %.1f MB/s, parsed\n", parsed, mb / parsed);
+#ifdef PARSE_BENCH_EXPORT
+    exportAndWrite(specification, mb, parsed);
+#else
+    static_cast<void>(specification);
+#endif
+  });
+  std::printf("  %zu index entries\n", parse.indexEntries);
+  if (!parse.parsed)
+    std::printf("  parse: %.3f s, failed: %s\n", parse.seconds, parse.firstError.c_str());
   std::printf("  peak memory: %.1f MB\n", static_cast<double>(peakKilobytes()) / 1024.0);
+}
+
+int figures(const char* path) {
+  std::string text = readFile(path);
+  double mb = megabytes(text.size());
+  auto t0 = std::chrono::steady_clock::now();
+  lexAll(text);
+  double lexSeconds = seconds(t0);
+  ParseOutcome parse = parseWithIndex(path, std::move(text));
+  std::printf("lex_mb_per_s %.2f\nparse_mb_per_s %.2f\nparsed %d\nindex_entries %zu\n", mb / lexSeconds,
+              mb / parse.seconds, parse.parsed ? 1 : 0, parse.indexEntries);
+  return parse.parsed ? 0 : 1;
+}
+
+int peak(const char* path) {
+  long start = residentKilobytes();
+  std::string text = readFile(path);
+  std::size_t bytes = text.size();
+  ParseOutcome parse = parseWithIndex(path, std::move(text));
+  std::printf("peak_bytes %ld\ninput_bytes %zu\nparsed %d\n", (peakKilobytes() - start) * 1024, bytes,
+              parse.parsed ? 1 : 0);
+  return parse.parsed ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-generated") == 0) {
+    std::ofstream(argv[2], std::ios::binary) << generated(24u * 1024u * 1024u);
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--figures") == 0) return figures(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--peak") == 0) return peak(argv[2]);
   if (argc < 2) {
     measure("generated", generated(24u * 1024u * 1024u));
     return 0;
