@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "factout/arena.h"
 #include "factout/char_buffer.h"
+#include "utilities/arena.h"
 
 namespace factout {
+
+using utilities::Arena;
 
 /// Replaces `destination` by `source` with every single quote doubled (it's -> it''s);
 /// returns the length of `source`.

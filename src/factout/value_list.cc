@@ -87,7 +87,7 @@ Status GlobalListe::addAtom(std::string_view ruleName, int arity, std::string_vi
   if (Status status = checkText(ruleName, arity, text, "an atom"); !status) {
     return status;
   }
-  std::string_view copy = arena_.copy(text);
+  std::string_view copy = arena_.intern(text);
   Value& value = predicateFor(ruleName, arity).values_.emplace_back();
   value.type_ = ValueType::Atom;
   value.text_ = copy.data();
@@ -139,7 +139,7 @@ Status GlobalListe::addAtomList(std::string_view ruleName, int arity,
   auto* texts = static_cast<std::string_view*>(
       arena_.allocate(items.size() * sizeof(std::string_view), alignof(std::string_view)));
   for (std::size_t i = 0; i < items.size(); ++i) {
-    new (&texts[i]) std::string_view(arena_.copy(items[i]));
+    new (&texts[i]) std::string_view(arena_.intern(items[i]));
   }
   Value& value = predicateFor(ruleName, arity).values_.emplace_back();
   value.type_ = ValueType::AtomList;

@@ -11,10 +11,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "factout/arena.h"
 #include "factout/status.h"
+#include "utilities/arena.h"
 
 namespace factout {
+
+using utilities::Arena;
 
 /// Limits of what a value list accepts: everything it holds must fit the byte-code format,
 /// whose arity and name-length fields are one byte wide.

@@ -1,28 +1,102 @@
-// Arena blocks: they double in size up to a bound, so a big parse needs few of them.
+// Arena blocks, their heads and the 4-byte references between objects of one arena.
 #include "utilities/arena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace utilities {
 
 namespace {
 
-constexpr std::size_t kLargestBlock = 64u * 1024u * 1024u;
+constexpr std::size_t kMaxBlocks = std::size_t{1} << 12;  // what a reference can number (31 - kOffsetBits bits)
+constexpr std::size_t kHeadBytes = 16;
+constexpr std::size_t kBlocksFilledOnDemand = 4;
 
 }  // namespace
 
-Arena::~Arena() {
-  for (void* block : blocks_) ::operator delete(block);
+Arena::Arena() : state_(std::make_unique<State>()) { state_->arena = this; }
+
+Arena::Arena(Arena&& other) noexcept
+    : next_(std::exchange(other.next_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)),
+      context_(std::exchange(other.context_, nullptr)),
+      state_(std::exchange(other.state_, std::make_unique<State>())) {
+  state_->arena = this;
+  other.state_->arena = &other;
 }
 
-void* Arena::allocateInNewBlock(std::size_t size, std::size_t align) {
-  std::size_t blockSize = std::max(nextBlockSize_, size + align);
-  nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
-  void* block = ::operator new(blockSize);
-  blocks_.push_back(block);
-  next_ = static_cast<char*>(block);
-  end_ = next_ + blockSize;
-  return allocate(size, align);
+Arena& Arena::operator=(Arena&& other) noexcept {
+  if (this != &other) {
+    release();
+    next_ = std::exchange(other.next_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
+    context_ = std::exchange(other.context_, nullptr);
+    std::swap(state_, other.state_);
+    state_->arena = this;
+    other.state_->arena = &other;
+    other.state_->context = nullptr;
+  }
+  return *this;
+}
+
+Arena::~Arena() { release(); }
+
+void Arena::release() {
+  if (!state_) return;
+  for (std::size_t i = 0; i < state_->blocks.size(); ++i)
+    ::operator delete(state_->blocks[i], state_->sizes[i], std::align_val_t{kBlockBytes});
+  state_->blocks.clear();
+  state_->sizes.clear();
+  state_->side.clear();
+  state_->reserved = 0;
+  next_ = end_ = nullptr;
+}
+
+std::size_t Arena::reserved() const { return state_ ? state_->reserved : 0; }
+
+void Arena::setContext(const void* context) {
+  context_ = context;
+  state_->context = context;
+}
+const void* Arena::contextOf(const void* object) { return headOf(object).state->context; }
+
+void* Arena::allocateSlow(std::size_t size, std::size_t align) {
+  // An allocation that would waste much of a fresh block gets blocks of its own; the current
+  // block goes on serving small ones.
+  bool large = size + align + kHeadBytes > kBlockBytes / 4;
+  std::size_t bytes = large ? (size + align + kHeadBytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes : kBlockBytes;
+  if (state_->blocks.size() >= kMaxBlocks) throw std::bad_alloc();
+  auto* block = static_cast<char*>(::operator new(bytes, std::align_val_t{kBlockBytes}));
+#ifdef MADV_POPULATE_WRITE
+  // A growing arena fills its blocks: taking a block's pages at once costs much less than a
+  // fault per page. The first blocks are left to fill on demand, for small arenas.
+  if (state_->blocks.size() >= kBlocksFilledOnDemand) madvise(block, bytes, MADV_POPULATE_WRITE);
+#endif
+  new (block) BlockHead{state_.get(), static_cast<std::uint32_t>(state_->blocks.size())};
+  state_->blocks.push_back(block);
+  state_->sizes.push_back(bytes);
+  state_->reserved += bytes;
+  auto p = (reinterpret_cast<std::uintptr_t>(block) + kHeadBytes + (align - 1)) & ~(static_cast<std::uintptr_t>(align) - 1);
+  if (large) return reinterpret_cast<void*>(p);
+  next_ = reinterpret_cast<char*>(p + size);
+  end_ = block + bytes;
+  return reinterpret_cast<void*>(p);
+}
+
+void Arena::misalignedReference() { throw std::logic_error("an arena reference must name a 4-byte aligned object"); }
+
+void* Arena::allocateBeside(const void* object, std::size_t size, std::size_t align) {
+  return headOf(object).state->arena->allocate(size, align);
+}
+
+void Arena::remember(const void* at, const void* value) { headOf(at).state->side[at] = value; }
+
+const void* Arena::recall(const void* at) {
+  const auto& side = headOf(at).state->side;
+  auto found = side.find(at);
+  return found == side.end() ? nullptr : found->second;
 }
 
 }  // namespace utilities

@@ -1,14 +1,22 @@
-// A monotonic arena: every syntax-tree node and every computed text of one parse lives in it
-// and is released at once with the arena.
+// A monotonic arena: many small objects and texts, released all at once. The syntax tree of a
+// parse lives in one, and so do the texts and item arrays of a fact value list.
+//
+// Memory comes in blocks of `kBlockBytes` that start at multiples of that size, each with a
+// small head naming its arena. This lets an object in the arena find its arena from its own
+// address, which is what the 4-byte references of the syntax tree (`ArenaRef`) rely on: an
+// object of a block refers to any other object of the same arena by block number and offset,
+// half the size of a pointer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,15 +24,21 @@ namespace utilities {
 
 class Arena {
  public:
-  Arena() = default;
+  /// Size and alignment of a block (an allocation larger than a block gets a run of blocks of
+  /// its own).
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
+
+  Arena();
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
+  Arena(Arena&& other) noexcept;
+  Arena& operator=(Arena&& other) noexcept;
   ~Arena();
 
-  /// Raw storage for `size` bytes aligned to `align` (a power of two).
+  /// Uninitialised storage of `size` bytes aligned to `align` (a power of two, at most 16).
   void* allocate(std::size_t size, std::size_t align) {
     auto p = (reinterpret_cast<std::uintptr_t>(next_) + (align - 1)) & ~(static_cast<std::uintptr_t>(align) - 1);
-    if (p + size > reinterpret_cast<std::uintptr_t>(end_)) return allocateInNewBlock(size, align);
+    if (next_ == nullptr || p + size > reinterpret_cast<std::uintptr_t>(end_)) return allocateSlow(size, align);
     next_ = reinterpret_cast<char*>(p + size);
     return reinterpret_cast<void*>(p);
   }
@@ -48,20 +62,112 @@ class Arena {
   }
 
   /// Copies a text into the arena, so that a view of it outlives the temporary it came from.
+  /// The copy starts on a 4-byte boundary, so an `ArenaRef` can name it.
   std::string_view intern(std::string_view text) {
     if (text.empty()) return {};
-    char* p = static_cast<char*>(allocate(text.size(), 1));
+    char* p = static_cast<char*>(allocate(text.size(), 4));
     std::memcpy(p, text.data(), text.size());
     return {p, text.size()};
   }
 
- private:
-  void* allocateInNewBlock(std::size_t size, std::size_t align);
+  /// Frees every block; earlier pointers become invalid and the arena starts afresh.
+  void release();
 
-  std::vector<void*> blocks_;
+  /// Bytes held in blocks.
+  std::size_t reserved() const;
+
+  /// What the objects of this arena belong to, for objects that need it (the syntax tree's
+  /// leaves find their text through it); set by the owner, nullptr by default.
+  void setContext(const void* context);
+  const void* context() const { return context_; }
+  /// The context of the arena that holds `object` (which must live in an arena).
+  static const void* contextOf(const void* object);
+
+  /// A 4-byte reference to `target`, an object of an arena that starts on a 4-byte boundary
+  /// within the first block of its allocation; 0 for nullptr. References use the low 31 bits
+  /// (`kSpareBit` is left to their holders), which bounds an arena to 4096 blocks.
+  static std::uint32_t refTo(const void* target) {
+    if (target == nullptr) return 0;
+    const BlockHead& head = headOf(target);
+    auto offset = static_cast<std::uint32_t>(static_cast<const char*>(target) - reinterpret_cast<const char*>(&head));
+    if (offset % 4 != 0) misalignedReference();
+    return (head.number << kOffsetBits) | (offset >> 2);
+  }
+  /// The object `ref` names (not 0), resolved from `from`: an object of the same arena that
+  /// starts within the first block of its allocation.
+  static const void* resolve(const void* from, std::uint32_t ref);
+  /// The bit of a reference that is never set, for its holders to use.
+  static constexpr std::uint32_t kSpareBit = 1u << 31;
+
+  /// Storage in the arena that holds `object`, for objects that must make more of themselves
+  /// (the same as `allocate` on that arena).
+  static void* allocateBeside(const void* object, std::size_t size, std::size_t align = 4);
+
+  /// A side table for the rare values that do not fit the compact fields of arena objects:
+  /// `remember` files a value under an address of the arena, `recall` finds it (nullptr when
+  /// none was filed).
+  static void remember(const void* at, const void* value);
+  static const void* recall(const void* at);
+
+ private:
+  static constexpr std::size_t kOffsetBits = 19;  // offsets in 4-byte units within a block
+  static constexpr std::uint32_t kOffsetMask = (1u << kOffsetBits) - 1;
+
+  struct State;
+  /// The head at the start of every block: its arena and its number.
+  struct BlockHead {
+    State* state;
+    std::uint32_t number;
+  };
+  static const BlockHead& headOf(const void* p) {
+    auto block = reinterpret_cast<std::uintptr_t>(p) & ~(static_cast<std::uintptr_t>(kBlockBytes) - 1);
+    return *reinterpret_cast<const BlockHead*>(block);
+  }
+  [[noreturn]] static void misalignedReference();
+  void* allocateSlow(std::size_t size, std::size_t align);
+
   char* next_ = nullptr;
   char* end_ = nullptr;
-  std::size_t nextBlockSize_ = 64 * 1024;
+  const void* context_ = nullptr;  ///< also in the state, for the objects' heads
+  std::unique_ptr<State> state_;
+};
+
+/// What the blocks' heads point to (it stays put when the arena object moves).
+struct Arena::State {
+  Arena* arena = nullptr;          // the object that owns this state (it follows moves)
+  std::vector<char*> blocks;       // by block number; 0 is never handed out as a reference
+  std::vector<std::size_t> sizes;  // bytes of each block (a large allocation takes several)
+  std::size_t reserved = 0;
+  const void* context = nullptr;
+  std::unordered_map<const void*, const void*> side;
+};
+
+inline const void* Arena::resolve(const void* from, std::uint32_t ref) {
+  const char* block = headOf(from).state->blocks[ref >> kOffsetBits];
+  return block + (static_cast<std::size_t>(ref & kOffsetMask) << 2);
+}
+
+/// A reference to a T of the same arena, four bytes wide. It resolves from its own address,
+/// so it only works inside the arena: it can be neither copied nor moved out of it.
+template <class T>
+class ArenaRef {
+ public:
+  using Target = T;
+  ArenaRef() = default;
+  ArenaRef(const ArenaRef&) = delete;
+  ArenaRef& operator=(const ArenaRef&) = delete;
+
+  ArenaRef& operator=(const T* target) {
+    ref_ = Arena::refTo(target);
+    return *this;
+  }
+  const T* get() const { return ref_ == 0 ? nullptr : static_cast<const T*>(Arena::resolve(this, ref_)); }
+  operator const T*() const { return get(); }
+  const T* operator->() const { return get(); }
+  const T& operator*() const { return *get(); }
+
+ private:
+  std::uint32_t ref_ = 0;
 };
 
 }  // namespace utilities

@@ -14,10 +14,11 @@ class AadlLexer : public common::parser::CommonLexer {
 
   static constexpr CharClass identifierFirstCharacter{"a-zA-Z_"};
   static constexpr CharClass identifierCharacter{"a-zA-Z0-9_"};
+  static constexpr CharClass commentStart{"-"};
 
-  /// Consumes a series of "--" comments with the white space between and after them.
-  std::string_view skipComments() override;
-  bool mayStartComment(std::string_view text) const override { return text.starts_with("--"); }
+  /// A series of "--" comments with the white space between and after them.
+  std::size_t commentLength(std::string_view text) const override;
+  const CharClass& commentStartCharacters() const override { return commentStart; }
   const CharClass& getIdentifierTokenFirstCharacterRegex() const override { return identifierFirstCharacter; }
   const CharClass& getIdentifierTokenRegex() const override { return identifierCharacter; }
   bool isKeyword(std::string_view word) const override;

@@ -77,9 +77,10 @@ std::string_view consumeAnnexContent(AadlLexer& lexer) {
   return lexer.input().skip(utf16Length(rest)).value_or(std::string_view{});
 }
 
-const RawAnnexContentNode* detail::rawAfterFailure(AadlLexer& lexer, Position start, const AnnexSubParserInput& sub) {
+const RawAnnexContentNode* detail::rawAfterFailure(AadlLexer& lexer, const char* start, const AnnexSubParserInput& sub) {
   std::string_view text = joinAdjacent(lexer.arena(), sub.read(), consumeAnnexContent(lexer));
-  return lexer.arena().make<RawAnnexContentNode>(lexer.clearPreviousEmptySpace(), start, text);
+  return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), {}, Position{}, lexer.clearPreviousEmptySpace(),
+                                                       start, text);
 }
 
 namespace {
@@ -120,8 +121,9 @@ const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type) 
   for (const AnnexLanguage& language : annexLanguages)
     if (language.type == type) return language.parseBody(lexer, isLibrary);
   std::string_view space = lexer.clearPreviousEmptySpace();
-  Position p = lexer.getPosition();
-  return lexer.arena().make<RawAnnexContentNode>(space, p, consumeAnnexContent(lexer));
+  const char* at = lexer.positionPointer();
+  return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), {}, Position{}, space, at,
+                                                       consumeAnnexContent(lexer));
 }
 
 // annex name ( "{**" text "**}" | none ) [ in modes ( ... ) ] ;
@@ -136,7 +138,7 @@ const AnnexSubclause* readAnnexSubclause(AadlLexer& lexer, bool isLibrary) {
       std::string_view body = lexer.input().rest().substr(3);
       AnnexBodyLimit limit(lexer, 3 + closerOffset(body));
       b.add(lexer.readToken("{**"));
-      b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value)));
+      b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value())));
     } else {
       b.add(lexer.readToken("{**"));  // fails: neither none nor a body
     }

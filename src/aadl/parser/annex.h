@@ -60,12 +60,12 @@ const Node* parseSpecificAnnex(AadlLexer& lexer, MakeLexer&& makeLexer, Parse&& 
 
 namespace detail {
 /// The space after "{**" as content's previous space, and the whole kept text.
-const RawAnnexContentNode* rawAfterFailure(AadlLexer& lexer, Position start, const AnnexSubParserInput& sub);
+const RawAnnexContentNode* rawAfterFailure(AadlLexer& lexer, const char* start, const AnnexSubParserInput& sub);
 }  // namespace detail
 
 template <class MakeLexer, class Parse>
 const Node* parseSpecificAnnex(AadlLexer& lexer, MakeLexer&& makeLexer, Parse&& parse) {
-  Position start = lexer.getPosition();
+  const char* start = lexer.positionPointer();
   AnnexSubParserInput sub(lexer);
   try {
     auto subLexer = makeLexer(sub);

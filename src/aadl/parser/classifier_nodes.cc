@@ -1,9 +1,8 @@
 // Builders of the classifier nodes.
 #include "aadl/parser/classifier_nodes.h"
+#include "aadl/parser/all_nodes.h"
 
-#include <iterator>
 #include <stdexcept>
-#include <vector>
 
 namespace aadl::parser {
 
@@ -12,107 +11,89 @@ using common::parser::dynCast;
 const ComponentIdentifier* makeComponentIdentifier(Arena& arena, const IdentifierNode* name,
                                                    const common::parser::TokenNode* dot,
                                                    const IdentifierNode* specifier) {
-  auto* n = arena.make<ComponentIdentifier>();
-  if (specifier == nullptr) {
-    const Node* const one[] = {name};
-    n->children = arena.copy(Children(one));
-  } else {
-    const Node* const three[] = {name, dot, specifier};
-    n->children = arena.copy(Children(three));
-  }
+  const Node* const parts[] = {name, dot, specifier};
+  auto* n = common::parser::makeTree<ComponentIdentifier>(arena, Children(parts, specifier == nullptr ? 1 : 3),
+                                                          Position{});
   n->name = name;
   n->specifier = specifier;
-  n->fullName = joinedFullName(arena, {}, name, specifier);
+  setFullName(n->fullName, {}, name, specifier);
   return n;
 }
 
 const ComponentCategory* ComponentCategoryBuilder::build(Arena& arena) const {
   auto* n = makeNode<ComponentCategory>(arena);
-  // A category has one or two words; the general case only guards odd builders.
-  const KeywordNode* few[4];
-  std::vector<const KeywordNode*> many;
-  std::size_t count = 0;
-  for (const Node* child : n->children) {
-    const auto* k = dynCast<KeywordNode>(child);
-    if (k == nullptr) continue;
-    if (count < std::size(few)) {
-      few[count] = k;
-    } else {
-      if (many.empty()) many.assign(few, few + count);
-      many.push_back(k);
-    }
-    ++count;
-  }
-  n->categoryKeywords = arena.copy(many.empty() ? std::span<const KeywordNode* const>(few, count)
-                                                : std::span<const KeywordNode* const>(many));
+  common::parser::SmallVector<const KeywordNode*, 4> keywords;
+  for (const Node* child : *this)
+    if (const auto* k = dynCast<KeywordNode>(child)) keywords.push_back(k);
+  n->categoryKeywords = std::span<const KeywordNode* const>(keywords.data(), keywords.size());
   return n;
 }
 
 const ComponentType* ComponentTypeBuilder::build(Arena& arena) const {
   if (name == nullptr) throw std::logic_error("Property name has not been initialized");
   auto* n = makeNode<ComponentType>(arena);
-  n->category = category.get();
+  n->category = category;
   n->implementation = implementation;
-  n->simpleName = simpleName.get();
-  n->implemented = implemented.get();
+  n->simpleName = simpleName;
+  n->implemented = implemented;
   n->name = name;
-  n->extension = extension.get();
-  n->prototypeBindings = prototypeBindings.get();
-  n->prototypes = prototypes.get();
-  n->subcomponents = subcomponents.get();
-  n->internalFeatures = internalFeatures.get();
-  n->processorFeatures = processorFeatures.get();
-  n->features = features.get();
-  n->calls = calls.get();
-  n->connections = connections.get();
-  n->flows = flows.get();
-  n->requiredModes = requiredModes.get();
-  n->modes = modes.get();
-  n->properties = properties.get();
-  n->annexes = annex.build(arena);
+  n->extension = extension;
+  n->prototypeBindings = prototypeBindings;
+  n->prototypes = prototypes;
+  n->subcomponents = subcomponents;
+  n->internalFeatures = internalFeatures;
+  n->processorFeatures = processorFeatures;
+  n->features = features;
+  n->calls = calls;
+  n->connections = connections;
+  n->flows = flows;
+  n->requiredModes = requiredModes;
+  n->modes = modes;
+  n->properties = properties;
+  n->annexes = annex;
   return n;
 }
 
 const FeatureGroup* FeatureGroupBuilder::build(Arena& arena) const {
   auto* n = makeNode<FeatureGroup>(arena);
-  n->name = name.get();
-  n->extension = extension.get();
-  n->prototypeBindings = prototypeBindings.get();
-  n->prototypes = prototypes.get();
-  n->features = features.get();
-  n->inverse = inverse.get();
-  n->properties = properties.get();
-  n->annexes = annex.build(arena);
+  n->name = name;
+  n->extension = extension;
+  n->prototypeBindings = prototypeBindings;
+  n->prototypes = prototypes;
+  n->features = features;
+  n->inverse = inverse;
+  n->properties = properties;
+  n->annexes = annex;
   return n;
 }
 
 const CallSequence* CallSequenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<CallSequence>(arena);
-  n->name = name.get();
-  n->calls = call.build(arena);
-  n->properties = properties.get();
+  n->name = name;
+  n->calls = call;
+  n->properties = properties;
   return n;
 }
 
 const Call* CallBuilder::build(Arena& arena) const {
   auto* n = makeNode<Call>(arena);
-  n->name = name.get();
-  n->reference = reference.get();
-  n->properties = properties.get();
+  n->name = name;
+  n->reference = reference;
+  n->properties = properties;
   return n;
 }
 
 const Connection* ConnectionBuilder::build(Arena& arena) const {
   auto* n = makeNode<Connection>(arena);
-  n->name = name.get();
+  n->name = name;
   n->refined = refined;
-  n->types = type.build(arena);
-  n->categories = category.build(arena);
-  n->source = source.get();
-  n->direction = direction.get();
-  n->target = target.get();
-  n->properties = properties.get();
-  n->inModes = inModes.get();
+  n->types = type;
+  n->categories = category;
+  n->source = source;
+  n->direction = direction;
+  n->target = target;
+  n->properties = properties;
+  n->inModes = inModes;
   return n;
 }
 

@@ -19,7 +19,7 @@ struct Call;
 /// virtual processor. Its children are the keyword leaves.
 struct ComponentCategory final : Tree<ComponentCategory, NodeKind::ComponentCategory> {
   /// The keyword leaves among the children, in order; derived, not a field.
-  std::span<const KeywordNode* const> categoryKeywords;
+  List<KeywordNode> categoryKeywords{this};
   auto fields() const { return std::tie(children); }
   static constexpr std::array<std::string_view, 1> fieldNames{"children"};
 };
@@ -27,9 +27,9 @@ struct ComponentCategory final : Tree<ComponentCategory, NodeKind::ComponentCate
 /// The defining name of a component type (one word) or implementation (type "." impl). It is
 /// made over leaves that the classifier already holds among its own children.
 struct ComponentIdentifier final : Tree<ComponentIdentifier, NodeKind::ComponentIdentifier> {
-  const IdentifierNode* name = nullptr;
-  const IdentifierNode* specifier = nullptr;  ///< the implementation part; absent for a type
-  std::string_view fullName;
+  Field<IdentifierNode> name{this};
+  Field<IdentifierNode> specifier{this};  ///< the implementation part; absent for a type
+  TextRef fullName;
   auto fields() const { return std::tie(children, name, specifier); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
   std::string_view getFullName() const { return fullName; }
@@ -42,25 +42,25 @@ const ComponentIdentifier* makeComponentIdentifier(Arena& arena, const Identifie
 
 /// A component type or a component implementation, from its category to its ";".
 struct ComponentType final : Tree<ComponentType, NodeKind::ComponentType> {
-  const ComponentCategory* category = nullptr;
+  Field<ComponentCategory> category{this};
   bool implementation = false;
-  const ElementIdentifier* simpleName = nullptr;   ///< type name, or the part after the dot
-  const ElementReference* implemented = nullptr;   ///< type part of an implementation name
-  const ComponentIdentifier* name = nullptr;       ///< not one of the children
-  const ComponentReference* extension = nullptr;
-  const PrototypeBindingList* prototypeBindings = nullptr;
-  const DeclarationParts* prototypes = nullptr;
-  const DeclarationParts* subcomponents = nullptr;
-  const DeclarationParts* internalFeatures = nullptr;
-  const DeclarationParts* processorFeatures = nullptr;
-  const DeclarationParts* features = nullptr;
-  const DeclarationParts* calls = nullptr;
-  const DeclarationParts* connections = nullptr;
-  const DeclarationParts* flows = nullptr;
-  const DeclarationParts* requiredModes = nullptr;
-  const DeclarationParts* modes = nullptr;
-  const PropertyList* properties = nullptr;
-  std::span<const AnnexSubclause* const> annexes;
+  Field<ElementIdentifier> simpleName{this};   ///< type name, or the part after the dot
+  Field<ElementReference> implemented{this};   ///< type part of an implementation name
+  ArenaRef<ComponentIdentifier> name;          ///< not one of the children
+  Field<ComponentReference> extension{this};
+  Field<PrototypeBindingList> prototypeBindings{this};
+  Field<DeclarationParts> prototypes{this};
+  Field<DeclarationParts> subcomponents{this};
+  Field<DeclarationParts> internalFeatures{this};
+  Field<DeclarationParts> processorFeatures{this};
+  Field<DeclarationParts> features{this};
+  Field<DeclarationParts> calls{this};
+  Field<DeclarationParts> connections{this};
+  Field<DeclarationParts> flows{this};
+  Field<DeclarationParts> requiredModes{this};
+  Field<DeclarationParts> modes{this};
+  Field<PropertyList> properties{this};
+  List<AnnexSubclause> annexes{this};
   auto fields() const {
     return std::tie(children, category, implementation, simpleName, implemented, name, extension, prototypeBindings,
                     prototypes, subcomponents, internalFeatures, processorFeatures, features, calls, connections,
@@ -75,14 +75,14 @@ struct ComponentType final : Tree<ComponentType, NodeKind::ComponentType> {
 /// feature group name [extends ref [bindings]] [prototypes] [features] [inverse of ref]
 /// [properties] {annex} end name ;
 struct FeatureGroup final : Tree<FeatureGroup, NodeKind::FeatureGroup> {
-  const ElementIdentifier* name = nullptr;
-  const ComponentReference* extension = nullptr;
-  const PrototypeBindingList* prototypeBindings = nullptr;
-  const DeclarationParts* prototypes = nullptr;
-  const DeclarationParts* features = nullptr;
-  const ComponentReference* inverse = nullptr;
-  const PropertyList* properties = nullptr;
-  std::span<const AnnexSubclause* const> annexes;
+  Field<ElementIdentifier> name{this};
+  Field<ComponentReference> extension{this};
+  Field<PrototypeBindingList> prototypeBindings{this};
+  Field<DeclarationParts> prototypes{this};
+  Field<DeclarationParts> features{this};
+  Field<ComponentReference> inverse{this};
+  Field<PropertyList> properties{this};
+  List<AnnexSubclause> annexes{this};
   auto fields() const {
     return std::tie(children, name, extension, prototypeBindings, prototypes, features, inverse, properties, annexes);
   }
@@ -94,19 +94,19 @@ struct FeatureGroup final : Tree<FeatureGroup, NodeKind::FeatureGroup> {
 /// [name :] { call { call } } [{ properties }] [in modes (...)] ;
 /// The in-modes clause stands among the children only.
 struct CallSequence final : Tree<CallSequence, NodeKind::CallSequence> {
-  const ElementIdentifier* name = nullptr;  ///< the empty generated name when unnamed
-  std::span<const Call* const> calls;
-  const PropertyAssociationList* properties = nullptr;
+  Field<ElementIdentifier> name{this};  ///< the empty generated name when unnamed
+  List<Call> calls{this};
+  Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, name, calls, properties); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "calls", "properties"};
 };
 
 /// name : subprogram reference [{ properties }] ;
 struct Call final : Tree<Call, NodeKind::Call> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   /// A `PartReference`, or a `ComponentReference` for a package-qualified classifier.
-  const Node* reference = nullptr;
-  const PropertyAssociationList* properties = nullptr;
+  Field<Node> reference{this};
+  Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, name, reference, properties); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "reference", "properties"};
 };
@@ -114,15 +114,15 @@ struct Call final : Tree<Call, NodeKind::Call> {
 /// [name :] [refined to] [kind words] [source direction target] [{ properties }]
 /// [in modes (...)] ;
 struct Connection final : Tree<Connection, NodeKind::Connection> {
-  const ElementIdentifier* name = nullptr;  ///< the empty generated name when unnamed
+  Field<ElementIdentifier> name{this};  ///< the empty generated name when unnamed
   bool refined = false;
-  std::span<const KeywordNode* const> types;       ///< port, parameter or access
-  std::span<const KeywordNode* const> categories;  ///< feature, group, bus, virtual, subprogram, data
-  const PointReference* source = nullptr;
-  const common::parser::TokenNode* direction = nullptr;  ///< "->" or "<->"
-  const PointReference* target = nullptr;
-  const PropertyAssociationList* properties = nullptr;
-  const InModes* inModes = nullptr;
+  List<KeywordNode> types{this};       ///< port, parameter or access
+  List<KeywordNode> categories{this};  ///< feature, group, bus, virtual, subprogram, data
+  Field<PointReference> source{this};
+  Field<common::parser::TokenNode> direction{this};  ///< "->" or "<->"
+  Field<PointReference> target{this};
+  Field<PropertyAssociationList> properties{this};
+  Field<InModes> inModes{this};
   auto fields() const {
     return std::tie(children, name, refined, types, categories, source, direction, target, properties, inModes);
   }

@@ -41,9 +41,9 @@ void readItems(AadlLexer& lexer, Builder& b, Read read) {
     return;
   }
   do {
-    [[maybe_unused]] std::int32_t before = lexer.getCurrent();
+    [[maybe_unused]] const char* before = lexer.rest().data();
     read();
-    assert(lexer.getCurrent() > before && "a section item consumes input or fails");
+    assert(lexer.rest().data() > before && "a section item consumes input or fails");
   } while (!lexer.getEof() && lexer.peekOneOfKeywords(sectionKeywords) == nullptr);
 }
 
@@ -53,8 +53,8 @@ void checkEndName(AadlLexer& lexer, const ElementReference& endName, const Eleme
   if (endName.fullName == definingName.fullName) return;
   // The length covers the defining name with the space and comments in front of it.
   const IdentifierNode& word = *definingName.name;
-  std::int32_t length = utilities::parser::utf16Length(word.previousSpace) + utilities::parser::utf16Length(word.value);
-  lexer.addError({endName.name->position, length, "Name isn't " + std::string(definingName.fullName), ErrorType::Severe});
+  std::int32_t length = utilities::parser::utf16Length(word.previousSpace()) + utilities::parser::utf16Length(word.value());
+  lexer.addError({endName.name->position(), length, "Name isn't " + std::string(definingName.fullName), ErrorType::Severe});
 }
 
 // heading ( none ; | item { item } )

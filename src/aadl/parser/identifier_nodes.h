@@ -14,29 +14,32 @@
 namespace aadl::parser {
 
 using common::parser::Arena;
+using common::parser::ArenaRef;
 using common::parser::BuilderBase;
 using common::parser::Children;
+using common::parser::Field;
 using common::parser::IdentifierNode;
+using common::parser::List;
 using common::parser::ModelList;
 using common::parser::ModelOptional;
 using common::parser::ModelProperty;
 using common::parser::Node;
 using common::parser::NodeKind;
 using common::parser::Position;
+using common::parser::TextRef;
 using common::parser::Tree;
 using Words = std::span<const IdentifierNode* const>;
 
-/// Lower-cases ASCII letters; views `text` itself when nothing changes, else interns.
-std::string_view lowerCased(Arena& arena, std::string_view text);
-/// Joins the values of `words` and `last`, "::" after each word, then "." and `specifier`
-/// when present; the whole lower-cased.
-std::string_view joinedFullName(Arena& arena, Words words, const IdentifierNode* last,
-                                const IdentifierNode* specifier = nullptr);
+/// Sets `fullName` to the values of `words` and `last` joined, "::" after each word, then "."
+/// and `specifier` when present; the whole lower-cased.
+void setFullName(TextRef& fullName, Words words, const IdentifierNode* last, const IdentifierNode* specifier = nullptr);
+/// Sets `fullName` to the values of `words` joined with `separator`, lower-cased.
+void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator);
 
 /// A defining name of one word.
 struct ElementIdentifier final : Tree<ElementIdentifier, NodeKind::ElementIdentifier> {
-  const IdentifierNode* name = nullptr;
-  std::string_view fullName;
+  Field<IdentifierNode> name{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
   std::string_view getFullName() const { return fullName; }
@@ -44,9 +47,9 @@ struct ElementIdentifier final : Tree<ElementIdentifier, NodeKind::ElementIdenti
 
 /// The defining name of a package: words joined by "::".
 struct PackageIdentifier final : Tree<PackageIdentifier, NodeKind::PackageIdentifier> {
-  Words nameSpace;
-  const IdentifierNode* name = nullptr;
-  std::string_view fullName;
+  List<IdentifierNode> nameSpace{this};
+  Field<IdentifierNode> name{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
   std::string_view getFullName() const { return fullName; }
@@ -60,53 +63,53 @@ struct AnnexIdentifier final : Tree<AnnexIdentifier, NodeKind::AnnexIdentifier> 
 
 /// identifier { "::" identifier } [ "." identifier ]
 struct ComponentReference final : Tree<ComponentReference, NodeKind::ComponentReference> {
-  Words nameSpace;
-  const IdentifierNode* name = nullptr;
-  const IdentifierNode* specifier = nullptr;
-  std::string_view fullName;
+  List<IdentifierNode> nameSpace{this};
+  Field<IdentifierNode> name{this};
+  Field<IdentifierNode> specifier{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, nameSpace, name, specifier); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "nameSpace", "name", "specifier"};
 };
 
 /// identifier
 struct ElementReference final : Tree<ElementReference, NodeKind::ElementReference> {
-  const IdentifierNode* name = nullptr;
-  std::string_view fullName;
+  Field<IdentifierNode> name{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// identifier { "::" identifier }
 struct PackageReference final : Tree<PackageReference, NodeKind::PackageReference> {
-  Words nameSpace;
-  const IdentifierNode* name = nullptr;
-  std::string_view fullName;
+  List<IdentifierNode> nameSpace{this};
+  Field<IdentifierNode> name{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
 };
 
 /// identifier [ "." identifier ]
 struct PartReference final : Tree<PartReference, NodeKind::PartReference> {
-  const IdentifierNode* name = nullptr;
-  const IdentifierNode* specifier = nullptr;
-  std::string_view fullName;
+  Field<IdentifierNode> name{this};
+  Field<IdentifierNode> specifier{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, name, specifier); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
 };
 
 /// identifier { "::" identifier }: a property constant or a named property type.
 struct ValueReference final : Tree<ValueReference, NodeKind::ValueReference> {
-  Words nameSpace;
-  const IdentifierNode* name = nullptr;
-  std::string_view fullName;
+  List<IdentifierNode> nameSpace{this};
+  Field<IdentifierNode> name{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
 };
 
 /// identifier { "." identifier }
 struct ModelReference final : Tree<ModelReference, NodeKind::ModelReference> {
-  Words fragments;
-  std::string_view fullName;
+  List<IdentifierNode> fragments{this};
+  TextRef fullName;
   auto fields() const { return std::tie(children, fragments); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
 };

@@ -1,102 +1,100 @@
 // Defining names, references and their full names.
 #include "aadl/parser/identifiers.h"
+#include "aadl/parser/all_nodes.h"
 
 #include "utilities/parser/text_units.h"
 
 namespace aadl::parser {
 
 using common::parser::TokenNode;
-using utilities::parser::asciiLower;
 
-std::string_view lowerCased(Arena& arena, std::string_view text) {
-  bool changes = false;
-  for (char c : text)
-    if (c >= 'A' && c <= 'Z') {
-      changes = true;
-      break;
-    }
-  if (!changes) return text;
-  std::string lowered(text);
-  for (char& c : lowered) c = asciiLower(c);
-  return arena.intern(lowered);
+void setFullName(TextRef& fullName, Words words, const IdentifierNode* last, const IdentifierNode* specifier) {
+  if (words.empty() && specifier == nullptr) {
+    std::string_view one[] = {last->value()};
+    fullName.assignLowered(one);
+    return;
+  }
+  common::parser::SmallVector<std::string_view, 16> pieces;
+  for (const IdentifierNode* w : words) {
+    pieces.push_back(w->value());
+    pieces.push_back("::");
+  }
+  pieces.push_back(last->value());
+  if (specifier != nullptr) {
+    pieces.push_back(".");
+    pieces.push_back(specifier->value());
+  }
+  fullName.assignLowered({pieces.data(), pieces.size()});
 }
 
-std::string_view joinedFullName(Arena& arena, Words words, const IdentifierNode* last, const IdentifierNode* specifier) {
-  if (words.empty() && specifier == nullptr) return lowerCased(arena, last->value);
-  std::string s;
-  for (const IdentifierNode* w : words) s.append(w->value).append("::");
-  s.append(last->value);
-  if (specifier != nullptr) s.append(".").append(specifier->value);
-  for (char& c : s) c = asciiLower(c);
-  return arena.intern(s);
+void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator) {
+  common::parser::SmallVector<std::string_view, 16> pieces;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i != 0) pieces.push_back(separator);
+    pieces.push_back(words[i]->value());
+  }
+  fullName.assignLowered({pieces.data(), pieces.size()});
 }
 
 const ElementIdentifier* ElementIdentifierBuilder::build(Arena& arena) const {
   auto* n = makeNode<ElementIdentifier>(arena);
-  n->name = name.get();
-  n->fullName = lowerCased(arena, n->name->value);
+  n->name = name;
+  setFullName(n->fullName, {}, n->name);
   return n;
 }
 
 const PackageIdentifier* PackageIdentifierBuilder::build(Arena& arena) const {
   auto* n = makeNode<PackageIdentifier>(arena);
-  n->nameSpace = nameSpace.build(arena);
-  n->name = name.get();
-  n->fullName = joinedFullName(arena, n->nameSpace, n->name);
+  n->nameSpace = nameSpace;
+  n->name = name;
+  setFullName(n->fullName, nameSpace.items(), n->name);
   return n;
 }
 
 const ComponentReference* ComponentReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ComponentReference>(arena);
-  n->nameSpace = nameSpace.build(arena);
-  n->name = name.get();
-  n->specifier = specifier.get();
-  n->fullName = joinedFullName(arena, n->nameSpace, n->name, n->specifier);
+  n->nameSpace = nameSpace;
+  n->name = name;
+  n->specifier = specifier;
+  setFullName(n->fullName, nameSpace.items(), n->name, n->specifier);
   return n;
 }
 
 const ElementReference* ElementReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ElementReference>(arena);
-  n->name = name.get();
-  n->fullName = lowerCased(arena, n->name->value);
+  n->name = name;
+  setFullName(n->fullName, {}, n->name);
   return n;
 }
 
 const PackageReference* PackageReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<PackageReference>(arena);
-  n->nameSpace = nameSpace.build(arena);
-  n->name = name.get();
-  n->fullName = joinedFullName(arena, n->nameSpace, n->name);
+  n->nameSpace = nameSpace;
+  n->name = name;
+  setFullName(n->fullName, nameSpace.items(), n->name);
   return n;
 }
 
 const PartReference* PartReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<PartReference>(arena);
-  n->name = name.get();
-  n->specifier = specifier.get();
-  n->fullName = joinedFullName(arena, {}, n->name, n->specifier);
+  n->name = name;
+  n->specifier = specifier;
+  setFullName(n->fullName, {}, n->name, n->specifier);
   return n;
 }
 
 const ValueReference* ValueReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ValueReference>(arena);
-  n->nameSpace = nameSpace.build(arena);
-  n->name = name.get();
-  n->fullName = joinedFullName(arena, n->nameSpace, n->name);
+  n->nameSpace = nameSpace;
+  n->name = name;
+  setFullName(n->fullName, nameSpace.items(), n->name);
   return n;
 }
 
 const ModelReference* ModelReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ModelReference>(arena);
-  n->fragments = fragment.build(arena);
-  if (n->fragments.size() == 1) {
-    n->fullName = lowerCased(arena, n->fragments[0]->value);
-  } else {
-    std::string s;
-    for (std::size_t i = 0; i < n->fragments.size(); ++i) s.append(i ? "." : "").append(n->fragments[i]->value);
-    for (char& c : s) c = asciiLower(c);
-    n->fullName = arena.intern(s);
-  }
+  n->fragments = fragment;
+  setFullName(n->fullName, n->fragments, ".");
   return n;
 }
 
@@ -130,7 +128,7 @@ const PackageIdentifier* readPackageIdentifier(CommonLexer& lexer) {
 }
 
 const ElementIdentifier* unnamedIdentifier(CommonLexer& lexer) {
-  const auto* word = lexer.arena().make<IdentifierNode>(lexer.getPosition(), std::string_view{}, std::string_view{});
+  const auto* word = lexer.makeLeaf<IdentifierNode>(lexer.positionPointer(), {}, {});
   ElementIdentifierBuilder b;
   b.name.set(word);
   return b.build(lexer.arena());

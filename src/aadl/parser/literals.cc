@@ -24,10 +24,9 @@ bool peekExponent(AadlLexer& lexer) {
 }
 
 const NumeralNode* readRun(AadlLexer& lexer, const CharClass& characters, bool hexa) {
-  Position p = lexer.getPosition();
   auto run = lexer.tokenWith(characters);
   if (!run) lexer.parsingFailure("number");
-  return lexer.arena().make<NumeralNode>(p, lexer.clearPreviousEmptySpace(), *run, hexa);
+  return lexer.makeLeaf<NumeralNode>(run->data(), lexer.clearPreviousEmptySpace(), *run, hexa);
 }
 
 const TokenNode* readOptionalSign(AadlLexer& lexer) {
@@ -116,16 +115,15 @@ const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer) {
 
 // " { character | "" } "
 const StringLiteral* readStringLiteral(AadlLexer& lexer) {
-  Position p = lexer.getPosition();
   auto quote = lexer.peek(1);
   if (!quote || *quote != "\"") lexer.parsingFailure("\"");
   // The opening quote is taken alone from the raw input: blanks and "--" after it are
   // characters of the literal, not space.
   auto opening = lexer.skip(1);
   StringLiteralBuilder b;
-  b.add(lexer.arena().make<TokenNode>(p, lexer.clearPreviousEmptySpace(), *opening));
+  b.add(lexer.makeLeaf<TokenNode>(opening->data(), lexer.clearPreviousEmptySpace(), *opening));
 
-  Position start = lexer.getPosition();
+  const char* at = lexer.positionPointer();
   std::string_view rest = lexer.rest();
   std::size_t end = 0;
   while (end < rest.size()) {
@@ -138,7 +136,7 @@ const StringLiteral* readStringLiteral(AadlLexer& lexer) {
   }
   std::string_view characters = rest.substr(0, end);
   if (!characters.empty()) lexer.skip(utilities::parser::utf16Length(characters));
-  b.literal.set(lexer.arena().make<StringNode>(start, std::string_view{}, characters));
+  b.literal.set(lexer.makeLeaf<StringNode>(at, {}, characters));
   b.add(lexer.readToken("\""));
   return b.build(lexer.arena());
 }

@@ -13,7 +13,8 @@ template <class N>
 const PropertyAssociationList* propertiesAs(const Node& n) {
   if constexpr (requires { static_cast<const N&>(n).properties; }) {
     using Field = std::remove_cvref_t<decltype(static_cast<const N&>(n).properties)>;
-    if constexpr (std::is_same_v<Field, const PropertyAssociationList*>) return static_cast<const N&>(n).properties;
+    if constexpr (std::is_same_v<Field, common::parser::Field<PropertyAssociationList>>)
+      return static_cast<const N&>(n).properties;
   }
   return nullptr;
 }
@@ -34,170 +35,170 @@ const PropertyAssociationList* getProperties(const Node& member) {
 
 const InModes* InModesBuilder::build(Arena& arena) const {
   auto* n = makeNode<InModes>(arena);
-  n->modes = mode.build(arena);
+  n->modes = mode;
   return n;
 }
 
 const ArrayDimension* ArrayDimensionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ArrayDimension>(arena);
-  n->constantSize = constantSize.get();
-  n->reference = referenceSize.get();
+  n->constantSize = constantSize;
+  n->reference = referenceSize;
   return n;
 }
 
 const ArrayElementImplementation* ArrayElementImplementationBuilder::build(Arena& arena) const {
   auto* n = makeNode<ArrayElementImplementation>(arena);
-  n->reference = reference.get();
-  n->bindings = bindings.get();
+  n->reference = reference;
+  n->bindings = bindings;
   return n;
 }
 
 const Feature* FeatureBuilder::build(Arena& arena) const {
   auto* n = makeNode<Feature>(arena);
-  n->name = name.get();
+  n->name = name;
   n->refinedTo = refinedTo;
-  n->types = type.build(arena);
-  n->directions = direction.build(arena);
-  n->categories = category.build(arena);
-  n->reference = reference.get();
-  n->dimensions = dimensions.get();
-  n->properties = properties.get();
+  n->types = type;
+  n->directions = direction;
+  n->categories = category;
+  n->reference = reference;
+  n->dimensions = dimensions;
+  n->properties = properties;
   return n;
 }
 
 const InternalFeature* InternalFeatureBuilder::build(Arena& arena) const {
   auto* n = makeNode<InternalFeature>(arena);
-  n->name = name.get();
-  n->reference = reference.get();
+  n->name = name;
+  n->reference = reference;
   return n;
 }
 
 const ProcessorFeature* ProcessorFeatureBuilder::build(Arena& arena) const {
   auto* n = makeNode<ProcessorFeature>(arena);
-  n->name = name.get();
-  n->reference = reference.get();
+  n->name = name;
+  n->reference = reference;
   return n;
 }
 
 const Prototype* PrototypeBuilder::build(Arena& arena) const {
   auto* n = makeNode<Prototype>(arena);
-  n->name = name.get();
+  n->name = name;
   n->refined = refined;
-  n->declaration = declaration.get();
-  n->properties = properties.get();
+  n->declaration = declaration;
+  n->properties = properties;
   return n;
 }
 
 const ComponentPrototype* ComponentPrototypeBuilder::build(Arena& arena) const {
   auto* n = makeNode<ComponentPrototype>(arena);
-  n->category = category.get();
-  n->name = name.get();
+  n->category = category;
+  n->name = name;
   n->isArray = isArray;
   return n;
 }
 
 const FeatureGroupTypePrototype* FeatureGroupTypePrototypeBuilder::build(Arena& arena) const {
   auto* n = makeNode<FeatureGroupTypePrototype>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const FeaturePrototype* FeaturePrototypeBuilder::build(Arena& arena) const {
   auto* n = makeNode<FeaturePrototype>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const PrototypeBindingList* PrototypeBindingListBuilder::build(Arena& arena) const {
   auto* n = makeNode<PrototypeBindingList>(arena);
-  n->bindings = binding.build(arena);
+  n->bindings = binding;
   return n;
 }
 
 const PrototypeBinding* PrototypeBindingBuilder::build(Arena& arena) const {
   auto* n = makeNode<PrototypeBinding>(arena);
-  n->name = identifier.get();
-  n->componentPrototypeActuals = componentPrototypeActual.build(arena);
-  n->bindingReference = bindingReference.get();
-  n->bindings = bindings.get();
-  n->featurePrototypeActual = featurePrototypeActual.get();
+  n->name = identifier;
+  n->componentPrototypeActuals = componentPrototypeActual;
+  n->bindingReference = bindingReference;
+  n->bindings = bindings;
+  n->featurePrototypeActual = featurePrototypeActual;
   return n;
 }
 
 const ComponentPrototypeActual* ComponentPrototypeActualBuilder::build(Arena& arena) const {
   auto* n = makeNode<ComponentPrototypeActual>(arena);
-  n->category = category.get();
-  n->reference = reference.get();
-  n->bindings = bindings.get();
+  n->category = category;
+  n->reference = reference;
+  n->bindings = bindings;
   return n;
 }
 
 const FeaturePrototypeActual* FeaturePrototypeActualBuilder::build(Arena& arena) const {
   auto* n = makeNode<FeaturePrototypeActual>(arena);
-  n->reference = reference.get();
+  n->reference = reference;
   return n;
 }
 
 const SubComponent* SubComponentBuilder::build(Arena& arena) const {
   auto* n = makeNode<SubComponent>(arena);
-  n->name = name.get();
+  n->name = name;
   n->refinedTo = refinedTo;
-  n->category = category.get();
-  n->reference = reference.get();
-  n->bindings = bindings.get();
-  n->dimensions = dimension.build(arena);
-  n->implementations = implementation.build(arena);
-  n->properties = properties.get();
-  n->inModes = inModes.get();
+  n->category = category;
+  n->reference = reference;
+  n->bindings = bindings;
+  n->dimensions = dimension;
+  n->implementations = implementation;
+  n->properties = properties;
+  n->inModes = inModes;
   return n;
 }
 
 const FlowSpecification* FlowSpecificationBuilder::build(Arena& arena) const {
   auto* n = makeNode<FlowSpecification>(arena);
-  n->name = name.get();
+  n->name = name;
   n->refinedTo = refinedTo;
-  n->type = type.get();
-  n->source = source.get();
-  n->target = target.get();
-  n->properties = properties.get();
-  n->inModes = inModes.get();
+  n->type = type;
+  n->source = source;
+  n->target = target;
+  n->properties = properties;
+  n->inModes = inModes;
   return n;
 }
 
 const FlowImplementation* FlowImplementationBuilder::build(Arena& arena) const {
   auto* n = makeNode<FlowImplementation>(arena);
-  n->name = name.get();
+  n->name = name;
   n->refinedTo = refinedTo;
   n->endToEnd = endToEnd;
-  n->type = type.get();
-  n->points = point.build(arena);
-  n->properties = properties.get();
-  n->inModes = inModes.get();
+  n->type = type;
+  n->points = point;
+  n->properties = properties;
+  n->inModes = inModes;
   return n;
 }
 
 const PointReference* PointReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<PointReference>(arena);
-  n->prefix = prefix.get();
-  n->reference = reference.get();
+  n->prefix = prefix;
+  n->reference = reference;
   return n;
 }
 
 const Mode* ModeBuilder::build(Arena& arena) const {
   auto* n = makeNode<Mode>(arena);
-  n->name = name.get();
+  n->name = name;
   n->initial = initial;
-  n->properties = properties.get();
+  n->properties = properties;
   return n;
 }
 
 const Transition* TransitionBuilder::build(Arena& arena) const {
   auto* n = makeNode<Transition>(arena);
-  n->name = name.get();
-  n->source = source.get();
-  n->triggers = trigger.build(arena);
-  n->target = target.get();
-  n->properties = properties.get();
+  n->name = name;
+  n->source = source;
+  n->triggers = trigger;
+  n->target = target;
+  n->properties = properties;
   return n;
 }
 

@@ -21,37 +21,37 @@ using Keywords = std::span<const KeywordNode* const>;
 
 /// in modes ( mode { , mode } )
 struct InModes final : Tree<InModes, NodeKind::InModes> {
-  std::span<const ElementReference* const> modes;  ///< never empty
+  List<ElementReference> modes{this};  ///< never empty
   auto fields() const { return std::tie(children, modes); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "modes"};
 };
 
 /// "[" [ numeral | classifier reference ] "]"; at most one of the sizes is set.
 struct ArrayDimension final : Tree<ArrayDimension, NodeKind::ArrayDimension> {
-  const NumeralNode* constantSize = nullptr;
-  const ComponentReference* reference = nullptr;
+  Field<NumeralNode> constantSize{this};
+  Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, constantSize, reference); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "constantSize", "reference"};
 };
 
 /// classifier reference [ ( bindings ) ]: one element implementation of a subcomponent array.
 struct ArrayElementImplementation final : Tree<ArrayElementImplementation, NodeKind::ArrayElementImplementation> {
-  const ComponentReference* reference = nullptr;
-  const PrototypeBindingList* bindings = nullptr;
+  Field<ComponentReference> reference{this};
+  Field<PrototypeBindingList> bindings{this};
   auto fields() const { return std::tie(children, reference, bindings); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "reference", "bindings"};
 };
 
 /// name : [refined to] directions kind words [reference] [dimension] [{ properties }] ;
 struct Feature final : Tree<Feature, NodeKind::Feature> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool refinedTo = false;
-  Keywords types;       ///< access, port, parameter or group
-  Keywords directions;  ///< requires, provides, in, out
-  Keywords categories;  ///< subprogram, group, data, bus, virtual, event, feature, inverse, of, prototype
-  const ComponentReference* reference = nullptr;
-  const ArrayDimension* dimensions = nullptr;
-  const PropertyAssociationList* properties = nullptr;
+  List<KeywordNode> types{this};       ///< access, port, parameter or group
+  List<KeywordNode> directions{this};  ///< requires, provides, in, out
+  List<KeywordNode> categories{this};  ///< subprogram, group, data, bus, virtual, event, feature, inverse, of, prototype
+  Field<ComponentReference> reference{this};
+  Field<ArrayDimension> dimensions{this};
+  Field<PropertyAssociationList> properties{this};
   auto fields() const {
     return std::tie(children, name, refinedTo, types, directions, categories, reference, dimensions, properties);
   }
@@ -61,26 +61,26 @@ struct Feature final : Tree<Feature, NodeKind::Feature> {
 
 /// name : event [data] [reference] ;
 struct InternalFeature final : Tree<InternalFeature, NodeKind::InternalFeature> {
-  const ElementIdentifier* name = nullptr;
-  const ComponentReference* reference = nullptr;
+  Field<ElementIdentifier> name{this};
+  Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, name, reference); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "reference"};
 };
 
 /// name : ( port | subprogram ) [reference] ;
 struct ProcessorFeature final : Tree<ProcessorFeature, NodeKind::ProcessorFeature> {
-  const ElementIdentifier* name = nullptr;
-  const ComponentReference* reference = nullptr;
+  Field<ElementIdentifier> name{this};
+  Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, name, reference); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "reference"};
 };
 
 /// name : [refined to] prototype part [{ properties }] ;
 struct Prototype final : Tree<Prototype, NodeKind::Prototype> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool refined = false;
-  const Node* declaration = nullptr;  ///< ComponentPrototype, FeatureGroupTypePrototype or FeaturePrototype
-  const PropertyAssociationList* properties = nullptr;
+  Field<Node> declaration{this};  ///< ComponentPrototype, FeatureGroupTypePrototype or FeaturePrototype
+  Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, name, refined, declaration, properties); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "name", "refined", "declaration",
                                                               "properties"};
@@ -88,9 +88,9 @@ struct Prototype final : Tree<Prototype, NodeKind::Prototype> {
 
 /// category [classifier] [ "[" "]" ]; the name is the generated empty one when none is written.
 struct ComponentPrototype final : Tree<ComponentPrototype, NodeKind::ComponentPrototype> {
-  const ComponentCategory* category = nullptr;
+  Field<ComponentCategory> category{this};
   /// An `ElementIdentifier`, or a `ComponentReference` for a qualified or implementation name.
-  const Node* name = nullptr;
+  Field<Node> name{this};
   bool isArray = false;
   auto fields() const { return std::tie(children, category, name, isArray); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "category", "name", "isArray"};
@@ -98,7 +98,7 @@ struct ComponentPrototype final : Tree<ComponentPrototype, NodeKind::ComponentPr
 
 /// feature group [identifier]
 struct FeatureGroupTypePrototype final : Tree<FeatureGroupTypePrototype, NodeKind::FeatureGroupTypePrototype> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
@@ -106,7 +106,7 @@ struct FeatureGroupTypePrototype final : Tree<FeatureGroupTypePrototype, NodeKin
 /// [ in | out ] feature [classifier]; the direction word is a child only.
 struct FeaturePrototype final : Tree<FeaturePrototype, NodeKind::FeaturePrototype> {
   /// An `ElementIdentifier`, or a `ComponentReference` for a qualified or implementation name.
-  const Node* name = nullptr;
+  Field<Node> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
@@ -115,7 +115,7 @@ struct PrototypeBinding;
 
 /// ( binding { , binding } )
 struct PrototypeBindingList final : Tree<PrototypeBindingList, NodeKind::PrototypeBindingList> {
-  std::span<const PrototypeBinding* const> bindings;  ///< never empty
+  List<PrototypeBinding> bindings{this};  ///< never empty
   auto fields() const { return std::tie(children, bindings); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "bindings"};
 };
@@ -126,11 +126,11 @@ struct FeaturePrototypeActual;
 /// name => ( actual | ( actual { , actual } ) | feature group reference [bindings] | feature actual )
 /// Exactly one form is present.
 struct PrototypeBinding final : Tree<PrototypeBinding, NodeKind::PrototypeBinding> {
-  const ElementIdentifier* name = nullptr;
-  std::span<const ComponentPrototypeActual* const> componentPrototypeActuals;
-  const ElementReference* bindingReference = nullptr;
-  const PrototypeBindingList* bindings = nullptr;
-  const FeaturePrototypeActual* featurePrototypeActual = nullptr;
+  Field<ElementIdentifier> name{this};
+  List<ComponentPrototypeActual> componentPrototypeActuals{this};
+  Field<ElementReference> bindingReference{this};
+  Field<PrototypeBindingList> bindings{this};
+  Field<FeaturePrototypeActual> featurePrototypeActual{this};
   auto fields() const {
     return std::tie(children, name, componentPrototypeActuals, bindingReference, bindings, featurePrototypeActual);
   }
@@ -140,9 +140,9 @@ struct PrototypeBinding final : Tree<PrototypeBinding, NodeKind::PrototypeBindin
 
 /// category classifier reference [ ( bindings ) ]
 struct ComponentPrototypeActual final : Tree<ComponentPrototypeActual, NodeKind::ComponentPrototypeActual> {
-  const ComponentCategory* category = nullptr;
-  const ComponentReference* reference = nullptr;
-  const PrototypeBindingList* bindings = nullptr;
+  Field<ComponentCategory> category{this};
+  Field<ComponentReference> reference{this};
+  Field<PrototypeBindingList> bindings{this};
   auto fields() const { return std::tie(children, category, reference, bindings); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "category", "reference", "bindings"};
 };
@@ -151,7 +151,7 @@ struct ComponentPrototypeActual final : Tree<ComponentPrototypeActual, NodeKind:
 /// the words are children only.
 struct FeaturePrototypeActual final : Tree<FeaturePrototypeActual, NodeKind::FeaturePrototypeActual> {
   /// Absent only in the port form, where the classifier may be left out.
-  const ComponentReference* reference = nullptr;
+  Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
 };
@@ -159,15 +159,15 @@ struct FeaturePrototypeActual final : Tree<FeaturePrototypeActual, NodeKind::Fea
 /// name : [refined to] category [reference [bindings]] { dimension } [( implementations )]
 /// [{ properties }] [in modes (...)] ;
 struct SubComponent final : Tree<SubComponent, NodeKind::SubComponent> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool refinedTo = false;
-  const ComponentCategory* category = nullptr;
-  const ComponentReference* reference = nullptr;
-  const PrototypeBindingList* bindings = nullptr;
-  std::span<const ArrayDimension* const> dimensions;
-  std::span<const ArrayElementImplementation* const> implementations;
-  const PropertyAssociationList* properties = nullptr;
-  const InModes* inModes = nullptr;
+  Field<ComponentCategory> category{this};
+  Field<ComponentReference> reference{this};
+  Field<PrototypeBindingList> bindings{this};
+  List<ArrayDimension> dimensions{this};
+  List<ArrayElementImplementation> implementations{this};
+  Field<PropertyAssociationList> properties{this};
+  Field<InModes> inModes{this};
   auto fields() const {
     return std::tie(children, name, refinedTo, category, reference, bindings, dimensions, implementations, properties,
                     inModes);
@@ -179,15 +179,15 @@ struct SubComponent final : Tree<SubComponent, NodeKind::SubComponent> {
 
 /// name : [refined to] flow ( source | sink | path ) end points [{ properties }] [in modes (...)] ;
 struct FlowSpecification final : Tree<FlowSpecification, NodeKind::FlowSpecification> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool refinedTo = false;
-  const KeywordNode* type = nullptr;
+  Field<KeywordNode> type{this};
   // Each end is a `PartReference`, or a `ModelReference` for a feature reached through
   // feature groups (three names or more).
-  const Node* source = nullptr;  ///< of a source, or the first end of a path
-  const Node* target = nullptr;  ///< of a sink, or the second end of a path
-  const PropertyAssociationList* properties = nullptr;
-  const InModes* inModes = nullptr;
+  Field<Node> source{this};  ///< of a source, or the first end of a path
+  Field<Node> target{this};  ///< of a sink, or the second end of a path
+  Field<PropertyAssociationList> properties{this};
+  Field<InModes> inModes{this};
   auto fields() const { return std::tie(children, name, refinedTo, type, source, target, properties, inModes); }
   static constexpr std::array<std::string_view, 8> fieldNames{"children", "name",   "refinedTo",  "type",
                                                               "source",   "target", "properties", "inModes"};
@@ -196,14 +196,14 @@ struct FlowSpecification final : Tree<FlowSpecification, NodeKind::FlowSpecifica
 /// name : [refined to] ( end to end flow | flow kind ) point { -> point } [{ properties }]
 /// [in modes (...)] ;
 struct FlowImplementation final : Tree<FlowImplementation, NodeKind::FlowImplementation> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool refinedTo = false;
   bool endToEnd = false;
-  const KeywordNode* type = nullptr;  ///< absent for an end-to-end flow
+  Field<KeywordNode> type{this};  ///< absent for an end-to-end flow
   /// `PartReference` nodes, and `ModelReference` nodes for paths of three names or more.
-  std::span<const Node* const> points;
-  const PropertyAssociationList* properties = nullptr;
-  const InModes* inModes = nullptr;
+  List<Node> points{this};
+  Field<PropertyAssociationList> properties{this};
+  Field<InModes> inModes{this};
   auto fields() const { return std::tie(children, name, refinedTo, endToEnd, type, points, properties, inModes); }
   static constexpr std::array<std::string_view, 8> fieldNames{"children", "name",   "refinedTo",  "endToEnd",
                                                               "type",     "points", "properties", "inModes"};
@@ -211,30 +211,30 @@ struct FlowImplementation final : Tree<FlowImplementation, NodeKind::FlowImpleme
 
 /// [ ( processor | self ) . ] part reference
 struct PointReference final : Tree<PointReference, NodeKind::PointReference> {
-  const KeywordNode* prefix = nullptr;
+  Field<KeywordNode> prefix{this};
   /// A `PartReference`, or a `ModelReference` for a feature reached through feature groups
   /// (three names or more).
-  const Node* reference = nullptr;
+  Field<Node> reference{this};
   auto fields() const { return std::tie(children, prefix, reference); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "prefix", "reference"};
 };
 
 /// name : [initial] mode [{ properties }] ;
 struct Mode final : Tree<Mode, NodeKind::Mode> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool initial = false;
-  const PropertyAssociationList* properties = nullptr;
+  Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, name, initial, properties); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "initial", "properties"};
 };
 
 /// [name :] source -[ trigger { , trigger } ]-> target [{ properties }] ;
 struct Transition final : Tree<Transition, NodeKind::Transition> {
-  const ElementIdentifier* name = nullptr;  ///< the generated empty name when unnamed
-  const ElementReference* source = nullptr;
-  std::span<const PointReference* const> triggers;  ///< never empty
-  const ElementReference* target = nullptr;
-  const PropertyAssociationList* properties = nullptr;
+  Field<ElementIdentifier> name{this};  ///< the generated empty name when unnamed
+  Field<ElementReference> source{this};
+  List<PointReference> triggers{this};  ///< never empty
+  Field<ElementReference> target{this};
+  Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, name, source, triggers, target, properties); }
   static constexpr std::array<std::string_view, 6> fieldNames{"children", "name",   "source",
                                                               "triggers", "target", "properties"};

@@ -4,6 +4,12 @@
 
 namespace common::parser {
 
+const std::uint16_t nodeSizeTable[] = {
+#define NODE(ns, type, kind, traits) sizeof(ns::type),
+#include "common/parser/nodes.def"
+#undef NODE
+};
+
 bool nodeEquals(const Node& a, const Node& b) {
   if (&a == &b) return true;
   if (a.kind != b.kind) return false;

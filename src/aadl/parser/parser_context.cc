@@ -1,6 +1,10 @@
 // Parsing units and indexing their named elements.
 #include "aadl/parser/parser_context.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+
 #include "aadl/parser/specification.h"
 #include "common/parser/node.h"
 
@@ -52,37 +56,6 @@ std::string AadlParserContext::buildFullName(std::span<const Node* const> parent
   return key;
 }
 
-void IdentifierIndex::put(std::string_view key, const UnitNode& value) {
-  auto [slot, inserted] = slots_.try_emplace(key, entries_.size());
-  if (inserted) {
-    entries_.push_back({key, value, true});
-    return;
-  }
-  // The key text now belongs to the new value's unit, which may outlive the old one.
-  Entry& e = entries_[slot->second];
-  slots_.erase(slot);
-  e.key = key;
-  e.value = value;
-  slots_.emplace(key, &e - entries_.data());
-}
-
-const UnitNode* IdentifierIndex::find(std::string_view key) const {
-  auto it = slots_.find(key);
-  return it == slots_.end() ? nullptr : &entries_[it->second].value;
-}
-
-void IdentifierIndex::removeUnit(std::string_view id) {
-  std::vector<Entry> kept;
-  kept.reserve(entries_.size());
-  slots_.clear();
-  for (auto& e : entries_) {
-    if (!e.alive || e.value.unit->id == id) continue;
-    slots_.emplace(e.key, kept.size());
-    kept.push_back(e);
-  }
-  entries_ = std::move(kept);
-}
-
 std::shared_ptr<const AadlParsedUnit> AadlParserContext::parsed(std::string_view id) const {
   const auto* found = parsedUnits_.find(id);
   return found ? *found : nullptr;
@@ -116,42 +89,200 @@ std::shared_ptr<const AadlParsedUnit> AadlParserContext::parseAadl(AadlUnit unit
     // The error that ended the parse is already in the lexer's list.
     return result;
   }
-  registerIdentifiers(*result);
+  identifierIndex_.addUnit(*result);
   indexedUnits_.push_back(result);
   return result;
 }
 
-void AadlParserContext::registerIdentifiers(const AadlParsedUnit& result) {
-  // One depth-first walk keeps the ancestor list and the key of the named ancestors as stacks,
-  // so nothing is recomputed or copied per level; each key is interned once in the unit's arena.
-  struct Walker {
-    const AadlUnit* unit;
-    common::parser::Arena& arena;
-    IdentifierIndex& index;
-    std::vector<const Node*> parents;
-    std::string key;
+namespace {
 
-    void visit(const Node& node) {
-      std::size_t prefixLength = key.size();
-      if (node.has(T_NAMED)) {
-        std::string_view name = nameOf(node);
-        key.append(name);
-        index.put(arena.intern(key), UnitNode{unit, &node, arena.copy(std::span<const Node* const>(parents))});
-        key.resize(prefixLength);
-        std::string_view separator = separatorAfter(node);
-        if (!separator.empty()) key.append(name).append(separator);
+/// One ancestor in an arena: the node and the link of its own parent (0 for the root).
+struct AncestorLink {
+  std::uint32_t up;
+  std::uint32_t node;
+};
+
+std::uint32_t hashOf(std::string_view key) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key)); }
+
+}  // namespace
+
+/// One depth-first walk over a unit's tree. The ancestors and the key of the named ancestors
+/// are stacks; the interned key prefix and the list of ancestors are made once for all the
+/// named nodes that share them (the members of one section, say), when the first needs them.
+class IdentifierIndex::Walker {
+ public:
+  Walker(IdentifierIndex& index, std::uint32_t unit, common::parser::Arena& arena)
+      : index_(index), unit_(unit), arena_(arena) {}
+
+  void visit(const Node& node) {
+    bool newLevel = false;
+    if (node.has(T_NAMED)) {
+      std::string_view name = nameOf(node);
+      std::size_t prefixLength = key_.size();
+      key_.append(name);
+      index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix(),
+                                 static_cast<std::uint32_t>(prefixLength), ancestors(), hashOf(key_)});
+      std::string_view separator = separatorAfter(node);
+      if (separator.empty()) {
+        key_.resize(prefixLength);
+      } else {
+        key_.append(separator);
+        levels_.push_back({key_.size(), 0});
+        newLevel = true;
       }
-      if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow) {
-        parents.push_back(&node);
-        for (const Node* child : static_cast<const TreeNode&>(node).children) visit(*child);
-        parents.pop_back();
-      }
-      key.resize(prefixLength);
     }
+    if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow()) {
+      frames_.push_back({&node, 0});
+      const common::parser::ChildList& children = static_cast<const TreeNode&>(node).children;
+      // The children that lead to named nodes are far apart in memory: ask for all of them
+      // before walking the first.
+      for (std::size_t i = 0; i < children.size(); ++i)
+        if (children.leadsToNamed(i)) __builtin_prefetch(children[i]);
+      for (std::size_t i = 0; i < children.size(); ++i)
+        if (children.leadsToNamed(i)) visit(*children[i]);
+      frames_.pop_back();
+    }
+    if (newLevel) {
+      levels_.pop_back();
+      key_.resize(levels_.back().keyLength);
+    }
+  }
+
+ private:
+  /// A part of the key, ended by a named ancestor's separator.
+  struct Level {
+    std::size_t keyLength;
+    std::uint32_t prefix;  ///< the interned key up to here, once made
   };
-  // About one named element per 60 bytes of text in typical models.
-  identifierIndex_.reserve(result.unit->content.size() / 60);
-  Walker{result.unit.get(), *result.arena, identifierIndex_, {}, {}}.visit(*result.specification);
+  /// An ancestor, with its link once made.
+  struct Frame {
+    const Node* node;
+    std::uint32_t link;
+  };
+
+  std::uint32_t prefix() {
+    Level& level = levels_.back();
+    if (level.prefix == 0 && level.keyLength != 0)
+      level.prefix = common::parser::Arena::refTo(arena_.intern(std::string_view(key_).substr(0, level.keyLength)).data());
+    return level.prefix;
+  }
+
+  /// The link of the innermost ancestor, made (with those of the ancestors above it that
+  /// have none yet) on first use.
+  std::uint32_t ancestors() {
+    std::uint32_t up = 0;
+    for (Frame& frame : frames_) {
+      if (frame.link == 0)
+        frame.link = common::parser::Arena::refTo(
+            arena_.make<AncestorLink>(AncestorLink{up, common::parser::Arena::refTo(frame.node)}));
+      up = frame.link;
+    }
+    return up;
+  }
+
+  IdentifierIndex& index_;
+  std::uint32_t unit_;
+  common::parser::Arena& arena_;
+  std::string key_;
+  std::vector<Level> levels_{{0, 0}};
+  std::vector<Frame> frames_;
+};
+
+void IdentifierIndex::addUnit(const AadlParsedUnit& result) {
+  std::size_t first = entries_.size();
+  units_.push_back({result.unit.get(), result.specification});
+  Walker(*this, static_cast<std::uint32_t>(units_.size() - 1), *result.arena).visit(*result.specification);
+  file(first);
 }
+
+const Node* IdentifierIndex::nodeOf(const Entry& e) const {
+  return static_cast<const Node*>(common::parser::Arena::resolve(units_[e.unit].anchor, e.node));
+}
+
+std::string_view IdentifierIndex::prefixOf(const Entry& e) const {
+  if (e.prefixSize == 0) return {};
+  return {static_cast<const char*>(common::parser::Arena::resolve(units_[e.unit].anchor, e.prefix)), e.prefixSize};
+}
+
+std::string_view IdentifierIndex::keyOf(const Entry& e, std::string& scratch) const {
+  scratch.assign(prefixOf(e)).append(nameOf(*nodeOf(e)));
+  return scratch;
+}
+
+UnitNode IdentifierIndex::valueOf(const Entry& e) const {
+  const Unit& u = units_[e.unit];
+  UnitNode value{u.unit, nodeOf(e), {}};
+  for (std::uint32_t link = e.parents; link != 0;) {
+    const auto* a = static_cast<const AncestorLink*>(common::parser::Arena::resolve(u.anchor, link));
+    value.parents.push_back(static_cast<const Node*>(common::parser::Arena::resolve(u.anchor, a->node)));
+    link = a->up;
+  }
+  std::reverse(value.parents.begin(), value.parents.end());
+  return value;
+}
+
+bool IdentifierIndex::hasKey(const Entry& e, std::string_view key) const {
+  std::string_view prefix = prefixOf(e);
+  return key.starts_with(prefix) && key.substr(prefix.size()) == nameOf(*nodeOf(e));
+}
+
+bool IdentifierIndex::sameKey(const Entry& a, const Entry& b) const {
+  if (a.hash != b.hash || a.prefixSize != b.prefixSize) return false;
+  return prefixOf(a) == prefixOf(b) && nameOf(*nodeOf(a)) == nameOf(*nodeOf(b));
+}
+
+void IdentifierIndex::file(std::size_t first) {
+  // The table is sized from the count of entries before it is filled: twice as many slots.
+  std::size_t needed = 2 * entries_.size();
+  if (needed > slots_.size()) {
+    std::size_t capacity = 16;
+    while (capacity < needed) capacity *= 2;
+    rebuildSlots(capacity, first);  // the entries filed before; the new ones follow
+  }
+  std::size_t mask = slots_.size() - 1;
+  std::size_t kept = first;
+  for (std::size_t n = first; n < entries_.size(); ++n) {
+    const Entry e = entries_[n];
+    std::size_t i = e.hash & mask;
+    while (slots_[i] != 0 && !sameKey(entries_[slots_[i] - 1], e)) i = (i + 1) & mask;
+    if (slots_[i] != 0) {
+      entries_[slots_[i] - 1] = e;  // a later registration: the value changes, the place stays
+    } else {
+      entries_[kept] = e;
+      slots_[i] = static_cast<std::uint32_t>(++kept);
+    }
+  }
+  entries_.resize(kept);
+}
+
+std::optional<UnitNode> IdentifierIndex::find(std::string_view key) const {
+  if (slots_.empty()) return std::nullopt;
+  std::size_t mask = slots_.size() - 1;
+  std::uint32_t hash = hashOf(key);
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    std::uint32_t slot = slots_[i];
+    if (slot == 0) return std::nullopt;
+    const Entry& e = entries_[slot - 1];
+    if (e.hash == hash && hasKey(e, key)) return valueOf(e);
+  }
+}
+
+void IdentifierIndex::rebuildSlots(std::size_t capacity, std::size_t count) {
+  slots_.assign(capacity, 0);
+  std::size_t mask = capacity - 1;
+  for (std::size_t n = 0; n < count; ++n) {
+    std::size_t i = entries_[n].hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<std::uint32_t>(n + 1);
+  }
+}
+
+void IdentifierIndex::removeUnit(std::string_view id) {
+  for (Unit& u : units_)
+    if (u.unit != nullptr && u.unit->id == id) u.unit = nullptr;
+  std::erase_if(entries_, [&](const Entry& e) { return units_[e.unit].unit == nullptr; });
+  if (!slots_.empty()) rebuildSlots(slots_.size(), entries_.size());
+}
+
 
 }  // namespace aadl::parser

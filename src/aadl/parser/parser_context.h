@@ -2,7 +2,9 @@
 // the index of every named element of the parsed units.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,11 +36,12 @@ struct AadlParsedUnit {
   std::string toString() const;
 };
 
-/// One entry of the identifier index. Its pointers stay valid while the entry is in the index.
+/// One entry of the identifier index, as `find` and `forEach` give it. Its pointers stay valid
+/// while the entry is in the index.
 struct UnitNode {
   const AadlUnit* unit = nullptr;
-  const Node* node = nullptr;            ///< a named node
-  std::span<const Node* const> parents;  ///< its ancestors, outermost first (in the unit's arena)
+  const Node* node = nullptr;          ///< a named node
+  std::vector<const Node*> parents;    ///< its ancestors, outermost first
 
   /// "Unit[<id>] <class name> [line,column]"
   std::string toString() const;
@@ -46,31 +49,63 @@ struct UnitNode {
 
 /// Every named element of the parsed units under its full name, in first-registration order;
 /// a later registration under a known key replaces the value and keeps the key's place.
+///
+/// It is kept small, for it has about one entry per 60 bytes of model text: an entry is six
+/// 4-byte numbers (references into its unit's arena, and the key's hash) and a key is not
+/// stored whole. Its part
+/// before the element's own name is interned once for all the elements it prefixes, and the
+/// element's name is its identifier's full name, already in the tree. The ancestors are a chain
+/// of links, one per composite that stands above a named node, shared by all below it.
 class IdentifierIndex {
  public:
-  /// `key` must live as long as the value's unit (it is interned in that unit's arena).
-  void put(std::string_view key, const UnitNode& value);
-  const UnitNode* find(std::string_view key) const;
+  /// Files every named node of a parsed unit; the unit must stay alive while it has entries.
+  void addUnit(const AadlParsedUnit& result);
+  /// The entry under `key`, if any.
+  std::optional<UnitNode> find(std::string_view key) const;
   /// Removes every entry of the unit with this id.
   void removeUnit(std::string_view id);
-  std::size_t size() const { return slots_.size(); }
-  void reserve(std::size_t more) { slots_.reserve(slots_.size() + more); }
+  std::size_t size() const { return entries_.size(); }
 
-  /// Calls `f(key, value)` in registration order.
+  /// Calls `f(key, value)` in registration order; `key` is valid during the call only.
   template <class F>
   void forEach(F f) const {
-    for (const auto& e : entries_)
-      if (e.alive) f(e.key, e.value);
+    std::string key;
+    for (const Entry& e : entries_) f(keyOf(e, key), valueOf(e));
   }
 
  private:
   struct Entry {
-    std::string_view key;
-    UnitNode value;
-    bool alive;
+    std::uint32_t unit;        ///< into `units_`
+    std::uint32_t node;        ///< the named node
+    std::uint32_t prefix;      ///< the key's text in front of the node's own name (0: none)
+    std::uint32_t prefixSize;
+    std::uint32_t parents;     ///< the link of the node's parent (0 for the root)
+    std::uint32_t hash;        ///< of the key
   };
+  struct Unit {
+    const AadlUnit* unit;
+    const Node* anchor;  ///< an object of the unit's arena, to resolve the references from
+  };
+  class Walker;
+
+  std::string_view keyOf(const Entry& e, std::string& scratch) const;
+  UnitNode valueOf(const Entry& e) const;
+  std::string_view prefixOf(const Entry& e) const;
+  const Node* nodeOf(const Entry& e) const;
+  bool hasKey(const Entry& e, std::string_view key) const;
+  bool sameKey(const Entry& a, const Entry& b) const;
+  /// Files the entries from `first` on, which a walk has just added in registration order: an
+  /// entry whose key is already filed replaces the value of the earlier one (which keeps its
+  /// place) and is dropped.
+  void file(std::size_t first);
+  /// Files the first `count` entries (which have distinct keys) in a table of `capacity`.
+  void rebuildSlots(std::size_t capacity, std::size_t count);
+
   std::vector<Entry> entries_;
-  std::unordered_map<std::string_view, std::size_t> slots_;
+  std::vector<Unit> units_;
+  /// Open addressing over the entries: entry number + 1, 0 for a free slot; the size is a
+  /// power of two at least twice the number of entries.
+  std::vector<std::uint32_t> slots_;
 };
 
 class AadlParserContext {
@@ -91,7 +126,6 @@ class AadlParserContext {
   const IdentifierIndex& identifierIndex() const { return identifierIndex_; }
 
  private:
-  void registerIdentifiers(const AadlParsedUnit& result);
 
   OrderedMap<std::shared_ptr<const AadlParsedUnit>> parsedUnits_;
   IdentifierIndex identifierIndex_;

@@ -23,30 +23,29 @@ struct InModes;  // an "in modes ( ... )" clause
 
 /// A run of digits and "_" exactly as written; `hexa` when read with the based digits.
 struct NumeralNode final : Leaf<NumeralNode, NodeKind::NumeralNode> {
-  NumeralNode(Position p, std::string_view space, std::string_view v, bool isHexa)
-      : Leaf(p, space, v), hexa(isHexa) {}
+  NumeralNode(const common::parser::LeafPlace& place, bool isHexa) : Leaf(place), hexa(isHexa) {}
   bool hexa;
-  auto fields() const { return std::tie(position, previousSpace, value, hexa); }
+  auto fields() const { return std::make_tuple(position(), previousSpace(), value(), hexa); }
   static constexpr std::array<std::string_view, 4> fieldNames{"position", "previousSpace", "value", "hexa"};
 };
 
 /// [sign] ( digits | base # digits # ) [ E [+] digits ]
 struct IntegerLiteral final : Tree<IntegerLiteral, NodeKind::IntegerLiteral> {
-  const TokenNode* sign = nullptr;
-  const NumeralNode* base = nullptr;
-  const NumeralNode* integerPart = nullptr;
-  const NumeralNode* exponent = nullptr;
+  Field<TokenNode> sign{this};
+  Field<NumeralNode> base{this};
+  Field<NumeralNode> integerPart{this};
+  Field<NumeralNode> exponent{this};
   auto fields() const { return std::tie(children, sign, base, integerPart, exponent); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "sign", "base", "integerPart", "exponent"};
 };
 
 /// [sign] digits . digits [ E [sign] digits ]
 struct RealLiteral final : Tree<RealLiteral, NodeKind::RealLiteral> {
-  const TokenNode* sign = nullptr;
-  const NumeralNode* integerPart = nullptr;
-  const NumeralNode* decimalPart = nullptr;
-  const TokenNode* exponentSign = nullptr;
-  const NumeralNode* exponent = nullptr;
+  Field<TokenNode> sign{this};
+  Field<NumeralNode> integerPart{this};
+  Field<NumeralNode> decimalPart{this};
+  Field<TokenNode> exponentSign{this};
+  Field<NumeralNode> exponent{this};
   auto fields() const { return std::tie(children, sign, integerPart, decimalPart, exponentSign, exponent); }
   static constexpr std::array<std::string_view, 6> fieldNames{"children",     "sign",         "integerPart",
                                                               "decimalPart", "exponentSign", "exponent"};
@@ -54,22 +53,22 @@ struct RealLiteral final : Tree<RealLiteral, NodeKind::RealLiteral> {
 
 /// numeric literal [unit]
 struct NumericLiteralWithUnit final : Tree<NumericLiteralWithUnit, NodeKind::NumericLiteralWithUnit> {
-  const Node* literal = nullptr;  ///< IntegerLiteral or RealLiteral
-  const ElementReference* unit = nullptr;
+  Field<Node> literal{this};  ///< IntegerLiteral or RealLiteral
+  Field<ElementReference> unit{this};
   auto fields() const { return std::tie(children, literal, unit); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "literal", "unit"};
 };
 
 /// " characters " ; the characters stay as written (a doubled quote stays two characters).
 struct StringLiteral final : Tree<StringLiteral, NodeKind::StringLiteral> {
-  const StringNode* literal = nullptr;
+  Field<StringNode> literal{this};
   auto fields() const { return std::tie(children, literal); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "literal"};
 };
 
 /// true | false
 struct BooleanLiteral final : Tree<BooleanLiteral, NodeKind::BooleanLiteral> {
-  const KeywordNode* literal = nullptr;
+  Field<KeywordNode> literal{this};
   auto fields() const { return std::tie(children, literal); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "literal"};
 };
@@ -84,8 +83,8 @@ struct ArrayAccess final : Tree<ArrayAccess, NodeKind::ArrayAccess> {
 
 /// name { . name } ( @ annex | { index part } )
 struct ModelElementPath final : Tree<ModelElementPath, NodeKind::ModelElementPath> {
-  const ModelReference* reference = nullptr;
-  const ElementReference* annexName = nullptr;
+  Field<ModelReference> reference{this};
+  Field<ElementReference> annexName{this};
   auto fields() const { return std::tie(children, reference, annexName); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "reference", "annexName"};
 };
@@ -94,44 +93,44 @@ struct ModelElementPath final : Tree<ModelElementPath, NodeKind::ModelElementPat
 
 /// ( [ value { , value } ] )
 struct PropertyValueList final : Tree<PropertyValueList, NodeKind::PropertyValueList> {
-  Nodes values;
+  List<Node> values{this};
   auto fields() const { return std::tie(children, values); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "values"};
 };
 
 /// start .. end, each bound a value reference or a number with its unit
 struct RangeTerm final : Tree<RangeTerm, NodeKind::RangeTerm> {
-  const Node* startBound = nullptr;
-  const Node* endBound = nullptr;
+  Field<Node> startBound{this};
+  Field<Node> endBound{this};
   auto fields() const { return std::tie(children, startBound, endBound); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "startBound", "endBound"};
 };
 
 /// name => value ;
 struct RecordField final : Tree<RecordField, NodeKind::RecordField> {
-  const ElementReference* reference = nullptr;
-  const Node* propertyValue = nullptr;
+  Field<ElementReference> reference{this};
+  Field<Node> propertyValue{this};
   auto fields() const { return std::tie(children, reference, propertyValue); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "reference", "propertyValue"};
 };
 
 /// [ field { field } ]
 struct RecordTerm final : Tree<RecordTerm, NodeKind::RecordTerm> {
-  std::span<const RecordField* const> recordFields;
+  List<RecordField> recordFields{this};
   auto fields() const { return std::tie(children, recordFields); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fields"};
 };
 
 /// reference ( path )
 struct ReferenceTerm final : Tree<ReferenceTerm, NodeKind::ReferenceTerm> {
-  const ModelElementPath* reference = nullptr;
+  Field<ModelElementPath> reference{this};
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
 };
 
 /// classifier ( classifier reference )
 struct ClassifierTerm final : Tree<ClassifierTerm, NodeKind::ClassifierTerm> {
-  const ComponentReference* reference = nullptr;
+  Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
 };
@@ -141,7 +140,7 @@ struct ClassifierTerm final : Tree<ClassifierTerm, NodeKind::ClassifierTerm> {
 /// in binding ( name { , name } )
 struct InBinding final : Tree<InBinding, NodeKind::InBinding> {
   /// `ElementReference` nodes, and `ComponentReference` nodes for qualified or dotted names.
-  std::span<const Node* const> identifiers;
+  List<Node> identifiers{this};
   auto fields() const { return std::tie(children, identifiers); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "identifiers"};
 };
@@ -151,8 +150,8 @@ struct InBinding final : Tree<InBinding, NodeKind::InBinding> {
 /// Entry i is the pair (`values[i]`, `inModes[i]`); `inModes[i]` is nullptr for a value
 /// written without modes.
 struct Assignment final : Tree<Assignment, NodeKind::Assignment> {
-  Nodes values;
-  std::span<const InModes* const> inModes;
+  List<Node> values{this};
+  List<InModes> inModes{this};
   auto fields() const { return std::tie(children, values, inModes); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "values", "inModes"};
   /// The first value written, whatever its modes.
@@ -161,12 +160,12 @@ struct Assignment final : Tree<Assignment, NodeKind::Assignment> {
 
 /// name ( => | +=> ) [constant] values [applies to path {, path}] [in binding (...)] ;
 struct PropertyAssociation final : Tree<PropertyAssociation, NodeKind::PropertyAssociation> {
-  const ComponentReference* propertyName = nullptr;
-  const TokenNode* operatorToken = nullptr;
+  Field<ComponentReference> propertyName{this};
+  Field<TokenNode> operatorToken{this};
   bool constant = false;
-  const Assignment* assignment = nullptr;
-  std::span<const ModelElementPath* const> appliesTo;
-  const InBinding* inBinding = nullptr;
+  Field<Assignment> assignment{this};
+  List<ModelElementPath> appliesTo{this};
+  Field<InBinding> inBinding{this};
   auto fields() const { return std::tie(children, propertyName, operatorToken, constant, assignment, appliesTo, inBinding); }
   static constexpr std::array<std::string_view, 7> fieldNames{"children",   "propertyName", "operator", "constant",
                                                               "assignment", "appliesTo",    "inBinding"};
@@ -174,16 +173,16 @@ struct PropertyAssociation final : Tree<PropertyAssociation, NodeKind::PropertyA
 
 /// name ( => | +=> ) [constant] value ;   (a package properties section)
 struct BasicPropertyAssociation final : Tree<BasicPropertyAssociation, NodeKind::BasicPropertyAssociation> {
-  const ComponentReference* propertyName = nullptr;
+  Field<ComponentReference> propertyName{this};
   bool constant = false;
-  const Node* propertyValue = nullptr;
+  Field<Node> propertyValue{this};
   auto fields() const { return std::tie(children, propertyName, constant, propertyValue); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "propertyName", "constant", "propertyValue"};
 };
 
 /// { association { association } }
 struct PropertyAssociationList final : Tree<PropertyAssociationList, NodeKind::PropertyAssociationList> {
-  std::span<const PropertyAssociation* const> associations;
+  List<PropertyAssociation> associations{this};
   auto fields() const { return std::tie(children, associations); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "associations"};
 };
@@ -191,7 +190,7 @@ struct PropertyAssociationList final : Tree<PropertyAssociationList, NodeKind::P
 /// properties ( none ; | association { association } ): a classifier section holds
 /// `PropertyAssociation`s, a package section `BasicPropertyAssociation`s.
 struct PropertyList final : Tree<PropertyList, NodeKind::PropertyList> {
-  Nodes properties;
+  List<Node> properties{this};
   auto fields() const { return std::tie(children, properties); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "properties"};
 };
@@ -200,31 +199,31 @@ struct PropertyList final : Tree<PropertyList, NodeKind::PropertyList> {
 
 /// One literal of an enumeration type.
 struct EnumerationElement final : Tree<EnumerationElement, NodeKind::EnumerationElement> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// enumeration ( literal { , literal } )
 struct EnumerationType final : Tree<EnumerationType, NodeKind::EnumerationType> {
-  std::span<const EnumerationElement* const> enums;
+  List<EnumerationElement> enums{this};
   auto fields() const { return std::tie(children, enums); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "enums"};
 };
 
 /// name [ => unit * multiplier ]
 struct UnitDeclaration final : Tree<UnitDeclaration, NodeKind::UnitDeclaration> {
-  const ElementIdentifier* name = nullptr;
-  const ElementReference* referenceUnit = nullptr;
-  const Node* multiplier = nullptr;  ///< IntegerLiteral or RealLiteral
+  Field<ElementIdentifier> name{this};
+  Field<ElementReference> referenceUnit{this};
+  Field<Node> multiplier{this};  ///< IntegerLiteral or RealLiteral
   auto fields() const { return std::tie(children, name, referenceUnit, multiplier); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "referenceUnit", "multiplier"};
 };
 
 /// ( reference unit { , derived unit } )
 struct UnitsList final : Tree<UnitsList, NodeKind::UnitsList> {
-  const UnitDeclaration* referenceUnit = nullptr;
-  std::span<const UnitDeclaration* const> derivedUnits;
+  Field<UnitDeclaration> referenceUnit{this};
+  List<UnitDeclaration> derivedUnits{this};
   auto fields() const { return std::tie(children, referenceUnit, derivedUnits); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "referenceUnit", "derivedUnits"};
 };
@@ -296,16 +295,16 @@ struct PropertyOwner final : Tree<PropertyOwner, NodeKind::PropertyOwner> {
 
 /// name : [list of] type ;
 struct RecordFieldDeclaration final : Tree<RecordFieldDeclaration, NodeKind::RecordFieldDeclaration> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   bool list = false;
-  const Node* type = nullptr;  ///< PropertyTypeDesignator
+  Field<Node> type{this};  ///< PropertyTypeDesignator
   auto fields() const { return std::tie(children, name, list, type); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "list", "type"};
 };
 
 /// record ( { field declaration } )
 struct RecordType final : Tree<RecordType, NodeKind::RecordType> {
-  std::span<const RecordFieldDeclaration* const> recordFields;
+  List<RecordFieldDeclaration> recordFields{this};
   auto fields() const { return std::tie(children, recordFields); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fields"};
 };
@@ -314,7 +313,7 @@ struct RecordType final : Tree<RecordType, NodeKind::RecordType> {
 
 /// type property-type ;
 struct PropertyTypeDeclaration final : Tree<PropertyTypeDeclaration, NodeKind::PropertyTypeDeclaration> {
-  const Node* propertyType = nullptr;
+  Field<Node> propertyType{this};
   auto fields() const { return std::tie(children, propertyType); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "propertyType"};
 };
@@ -322,8 +321,8 @@ struct PropertyTypeDeclaration final : Tree<PropertyTypeDeclaration, NodeKind::P
 /// constant { list of } designator => value ;
 struct PropertyConstant final : Tree<PropertyConstant, NodeKind::PropertyConstant> {
   bool multiple = false;
-  const Node* designator = nullptr;
-  const Node* propertyValue = nullptr;
+  Field<Node> designator{this};
+  Field<Node> propertyValue{this};
   auto fields() const { return std::tie(children, multiple, designator, propertyValue); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "multiple", "designator", "propertyValue"};
 };
@@ -332,9 +331,9 @@ struct PropertyConstant final : Tree<PropertyConstant, NodeKind::PropertyConstan
 struct PropertyDefinitionDeclaration final
     : Tree<PropertyDefinitionDeclaration, NodeKind::PropertyDefinitionDeclaration> {
   bool multiple = false;
-  const Node* designator = nullptr;
-  const Node* propertyValue = nullptr;  ///< the default value, or nullptr
-  std::span<const PropertyOwner* const> owners;
+  Field<Node> designator{this};
+  Field<Node> propertyValue{this};  ///< the default value, or nullptr
+  List<PropertyOwner> owners{this};
   auto fields() const { return std::tie(children, multiple, designator, propertyValue, owners); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "multiple", "designator", "propertyValue",
                                                               "owners"};
@@ -342,18 +341,18 @@ struct PropertyDefinitionDeclaration final
 
 /// name : body
 struct PropertyDeclaration final : Tree<PropertyDeclaration, NodeKind::PropertyDeclaration> {
-  const ElementIdentifier* name = nullptr;
-  const Node* part = nullptr;  ///< PropertyTypeDeclaration, PropertyConstant or PropertyDefinitionDeclaration
+  Field<ElementIdentifier> name{this};
+  Field<Node> part{this};  ///< PropertyTypeDeclaration, PropertyConstant or PropertyDefinitionDeclaration
   auto fields() const { return std::tie(children, name, part); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "part"};
 };
 
 /// property set name is { with } { declaration } { annex } end name ;
 struct PropertySet final : Tree<PropertySet, NodeKind::PropertySet> {
-  const ElementIdentifier* name = nullptr;
-  std::span<const ImportDeclaration* const> imports;
-  std::span<const PropertyDeclaration* const> declarations;
-  std::span<const AnnexSubclause* const> annexes;
+  Field<ElementIdentifier> name{this};
+  List<ImportDeclaration> imports{this};
+  List<PropertyDeclaration> declarations{this};
+  List<AnnexSubclause> annexes{this};
   auto fields() const { return std::tie(children, name, imports, declarations, annexes); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "name", "imports", "declarations",
                                                               "annexes"};
@@ -446,8 +445,8 @@ struct AssignmentBuilder : BuilderBase {
   const Assignment* build(Arena& arena) const;
 
  private:
-  std::vector<const Node*> values_;
-  std::vector<const InModes*> inModes_;
+  common::parser::SmallVector<const Node*, 4> values_;
+  common::parser::SmallVector<const InModes*, 4> inModes_;
 };
 
 struct PropertyAssociationBuilder : BuilderBase {
@@ -557,10 +556,7 @@ struct PropertySetBuilder : BuilderBase {
 /// answers `emptyPosition`.
 template <class T>
 const T* childrenNode(Arena& arena, std::span<const Node* const> children, Position emptyPosition) {
-  T* n = arena.make<T>();
-  n->children = arena.copy(children);
-  n->emptyPosition = emptyPosition;
-  return n;
+  return common::parser::makeTree<T>(arena, children, emptyPosition);
 }
 
 }  // namespace aadl::parser

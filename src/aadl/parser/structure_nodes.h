@@ -19,58 +19,58 @@ using Nodes = std::span<const Node* const>;
 
 /// The root of one parsed text: the units, then the trailing space and comments.
 struct Specification final : Tree<Specification, NodeKind::Specification> {
-  Nodes items;  ///< packages and property sets (SpecificationPart)
+  List<Node> items{this};  ///< packages and property sets (SpecificationPart)
   auto fields() const { return std::tie(children, items); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "items"};
 };
 
 /// package name [public] [private] [properties] end name ;
 struct Package final : Tree<Package, NodeKind::Package> {
-  const PackageIdentifier* name = nullptr;
-  const Declarations* publicSection = nullptr;
-  const Declarations* privateSection = nullptr;
-  const PropertyList* properties = nullptr;
+  Field<PackageIdentifier> name{this};
+  Field<Declarations> publicSection{this};
+  Field<Declarations> privateSection{this};
+  Field<PropertyList> properties{this};
   auto fields() const { return std::tie(children, name, publicSection, privateSection, properties); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "name", "public", "private", "properties"};
 };
 
 /// One public or private section of a package.
 struct Declarations final : Tree<Declarations, NodeKind::Declarations> {
-  const KeywordNode* visibility = nullptr;
-  Nodes imports;       ///< ImportDeclaration or AliasDeclaration
-  Nodes declarations;  ///< component types and implementations, feature group types, annex libraries
+  Field<KeywordNode> visibility{this};
+  List<Node> imports{this};       ///< ImportDeclaration or AliasDeclaration
+  List<Node> declarations{this};  ///< component types and implementations, feature group types, annex libraries
   auto fields() const { return std::tie(children, visibility, imports, declarations); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "visibility", "imports", "declarations"};
 };
 
 /// One section of a component type, implementation or feature group type.
 struct DeclarationParts final : Tree<DeclarationParts, NodeKind::DeclarationParts> {
-  std::span<const KeywordNode* const> kind;  ///< the section keyword(s)
-  Nodes items;                               ///< the members (DeclarationPart)
+  List<KeywordNode> kind{this};  ///< the section keyword(s)
+  List<Node> items{this};                               ///< the members (DeclarationPart)
   auto fields() const { return std::tie(children, kind, items); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "kind", "items"};
 };
 
 /// with reference { "," reference } ;
 struct ImportDeclaration final : Tree<ImportDeclaration, NodeKind::ImportDeclaration> {
-  std::span<const PackageReference* const> references;
+  List<PackageReference> references{this};
   auto fields() const { return std::tie(children, references); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "references"};
 };
 
 /// The package name of an alias of all of a package's contents, with its "::" and `all`.
 struct AllReference final : Tree<AllReference, NodeKind::AllReference> {
-  Words nameSpace;
+  List<IdentifierNode> nameSpace{this};
   auto fields() const { return std::tie(children, nameSpace); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "nameSpace"};
 };
 
 /// [identifier] renames target ;
 struct AliasDeclaration final : Tree<AliasDeclaration, NodeKind::AliasDeclaration> {
-  const ElementIdentifier* definingIdentifier = nullptr;
-  const ComponentCategory* category = nullptr;
-  const ComponentReference* targetReference = nullptr;
-  const AllReference* allReference = nullptr;
+  Field<ElementIdentifier> definingIdentifier{this};
+  Field<ComponentCategory> category{this};
+  Field<ComponentReference> targetReference{this};
+  Field<AllReference> allReference{this};
   auto fields() const { return std::tie(children, definingIdentifier, category, targetReference, allReference); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "definingIdentifier", "category",
                                                               "targetReference", "allReference"};
@@ -78,9 +78,9 @@ struct AliasDeclaration final : Tree<AliasDeclaration, NodeKind::AliasDeclaratio
 
 /// annex name ( "{**" content "**}" | none ) [in modes (...)] ;
 struct AnnexSubclause final : Tree<AnnexSubclause, NodeKind::AnnexSubclause> {
-  const ElementIdentifier* name = nullptr;
-  const Node* content = nullptr;  ///< RawAnnexContentNode or ParsedAnnexContentNode; absent for none
-  const InModes* inModes = nullptr;
+  Field<ElementIdentifier> name{this};
+  Field<Node> content{this};  ///< RawAnnexContentNode or ParsedAnnexContentNode; absent for none
+  Field<InModes> inModes{this};
   auto fields() const { return std::tie(children, name, content, inModes); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "content", "inModes"};
 };
@@ -88,9 +88,10 @@ struct AnnexSubclause final : Tree<AnnexSubclause, NodeKind::AnnexSubclause> {
 /// Annex text that no sub-language parsed, kept verbatim; it has no children.
 struct RawAnnexContentNode final : AnnexContentLayout {
   static constexpr NodeKind staticKind = NodeKind::RawAnnexContentNode;
-  RawAnnexContentNode(std::string_view space, Position p, std::string_view text) : AnnexContentLayout(staticKind) {
+  /// `at` points where the content starts in the parsed text.
+  RawAnnexContentNode(std::string_view space, const char* at, std::string_view text) : AnnexContentLayout(staticKind) {
     previousSpace = space;
-    position = p;
+    position = at;
     value = text;
   }
   auto fields() const { return std::tie(previousSpace, position, value); }
@@ -100,22 +101,23 @@ struct RawAnnexContentNode final : AnnexContentLayout {
 /// The root of a sub-language tree (its only child); its value is that tree's text.
 struct ParsedAnnexContentNode final : AnnexContentLayout {
   static constexpr NodeKind staticKind = NodeKind::ParsedAnnexContentNode;
-  ParsedAnnexContentNode(std::string_view space, Position p, const Node* root) : AnnexContentLayout(staticKind) {
+  /// `at` points where the content starts in the parsed text.
+  ParsedAnnexContentNode(std::string_view space, const char* at) : AnnexContentLayout(staticKind) {
     previousSpace = space;
-    position = p;
-    content = root;
+    position = at;
   }
-  const Node* content;
+  Field<Node> content{this};
   auto fields() const { return std::tie(previousSpace, position, content); }
   static constexpr std::array<std::string_view, 3> fieldNames{"previousSpace", "position", "content"};
 };
 
 /// Makes a parsed annex content node; its value is the root's text at this moment.
-const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, Position position,
+/// `at` points where the content starts in the parsed text.
+const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, const char* at,
                                                       const Node* root);
 /// The same when the root's text is known: `text` (a view that lives as long as the arena)
 /// becomes the value without walking the tree.
-const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, Position position,
+const ParsedAnnexContentNode* makeParsedAnnexContent(Arena& arena, std::string_view previousSpace, const char* at,
                                                       const Node* root, std::string_view text);
 
 // Builders.

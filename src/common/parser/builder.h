@@ -35,20 +35,10 @@ class BuilderBase {
   void setEmptyPosition(Position p) { emptyPosition_ = p; }
 
  protected:
-  /// Allocates the node and gives it a snapshot of the children.
+  /// Allocates the node with a snapshot of the children; the builder then sets its fields.
   template <class T>
   T* makeNode(Arena& arena) const {
-    T* node = arena.make<T>();
-    node->children = arena.copy(Children(children_.data(), children_.size()));
-    node->emptyPosition = emptyPosition_;
-    node->namedBelow = false;
-    for (const Node* child : children_) {
-      if (child->has(T_NAMED) || (child->has(T_TREE) && static_cast<const TreeNode*>(child)->namedBelow)) {
-        node->namedBelow = true;
-        break;
-      }
-    }
-    return node;
+    return makeTree<T>(arena, Children(children_.data(), children_.size()), emptyPosition_);
   }
 
  private:
@@ -63,6 +53,7 @@ class ModelProperty {
  public:
   explicit ModelProperty(BuilderBase& owner) : owner_(owner) {}
   void set(const T* node) {
+    index_ = owner_.size();
     owner_.add(node);
     value_ = node;
   }
@@ -71,10 +62,13 @@ class ModelProperty {
     return value_;
   }
   bool isSet() const { return value_ != nullptr; }
+  /// The node's place among the builder's children, for the node's `Field`.
+  std::size_t childIndex() const { return index_; }
 
  private:
   BuilderBase& owner_;
   const T* value_ = nullptr;
+  std::size_t index_ = 0;
 };
 
 /// An optional child: setting an absent node does nothing at all.
@@ -84,14 +78,18 @@ class ModelOptional {
   explicit ModelOptional(BuilderBase& owner) : owner_(owner) {}
   void set(const T* node) {
     if (node == nullptr) return;
+    index_ = owner_.size();
     owner_.add(node);
     value_ = node;
   }
   const T* get() const { return value_; }
+  /// The node's place among the builder's children, for the node's `Field`.
+  std::size_t childIndex() const { return index_; }
 
  private:
   BuilderBase& owner_;
   const T* value_ = nullptr;
+  std::size_t index_ = 0;
 };
 
 /// A typed list of children: each node goes to the children and to the list.
@@ -100,18 +98,23 @@ class ModelList {
  public:
   explicit ModelList(BuilderBase& owner) : owner_(owner) {}
   void add(const T* node) {
+    indices_.push_back(static_cast<std::uint32_t>(owner_.size()));
     owner_.add(node);
     items_.push_back(node);
   }
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   const T* operator[](std::size_t i) const { return items_[i]; }
-  /// The list as the node keeps it.
-  std::span<const T* const> build(Arena& arena) const { return arena.copy(std::span<const T* const>(items_.data(), items_.size())); }
+  /// The members (valid while the builder lives).
+  std::span<const T* const> items() const { return {items_.data(), items_.size()}; }
+  std::span<const T* const> build(Arena&) const { return items(); }
+  /// The members' places among the builder's children, for the node's `List`.
+  std::span<const std::uint32_t> childIndices() const { return {indices_.data(), indices_.size()}; }
 
  private:
   BuilderBase& owner_;
   SmallVector<const T*, 8> items_;
+  SmallVector<std::uint32_t, 8> indices_;
 };
 
 }  // namespace common::parser

@@ -25,8 +25,8 @@ void CommonLexer::parsingFailure(std::string_view expected, std::optional<std::s
 }
 
 const SpaceAndCommentNode* CommonLexer::finalNode() {
-  Position p = getPosition();
-  return arena().make<SpaceAndCommentNode>(p, clearPreviousEmptySpace());
+  const char* at = positionPointer();
+  return makeLeaf<SpaceAndCommentNode>(at, clearPreviousEmptySpace(), {});
 }
 
 bool CommonLexer::reserved(std::string_view word) {
@@ -38,22 +38,31 @@ bool CommonLexer::reserved(std::string_view word) {
   return reservedAnswer_;
 }
 
+void CommonLexer::measureWord(std::string_view r) {
+  const Patterns& p = patterns();
+  word_.at = r.data();
+  word_.end = r.data() + r.size();
+  word_.reserved = -1;
+  const auto* begin = reinterpret_cast<const unsigned char*>(r.data());
+  const auto* end = begin + r.size();
+  if (begin == end || *begin >= 0x80 || !p.restIsAscii) {
+    // Characters of more than one byte: the general scan.
+    word_.keywordBytes = utilities::parser::scanRun(r, *p.rest, *p.rest).bytes;
+    word_.identifierBytes = utilities::parser::scanRun(r, *p.rest, *p.first).bytes;
+    return;
+  }
+  // Both runs share all but their first character.
+  const auto* q = begin + 1;
+  while (q < end && p.rest->matches(*q)) ++q;
+  auto run = static_cast<std::size_t>(q - begin);
+  word_.keywordBytes = p.rest->matches(*begin) ? run : 0;
+  word_.identifierBytes = p.first->matches(*begin) ? run : 0;
+}
+
 bool CommonLexer::peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
+  if (&characterPattern == patterns().rest && &firstPattern == patterns().first) return peekIdentifier();
   auto word = peekTokenWith(characterPattern, firstPattern);
   return word && !reserved(*word);
-}
-
-bool CommonLexer::peekKeyword(const Keyword& keyword) {
-  auto word = peekTokenWith(getIdentifierTokenRegex());
-  return word && equalsIgnoreCase(*word, keyword.text);
-}
-
-const Keyword* CommonLexer::peekOneOfKeywords(KeywordList keywords) {
-  auto word = peekTokenWith(getIdentifierTokenRegex());
-  if (!word) return nullptr;
-  for (const Keyword* k : keywords)
-    if (equalsIgnoreCase(*word, k->text)) return k;
-  return nullptr;
 }
 
 std::optional<std::string_view> CommonLexer::peekOneOfTokens(std::span<const std::string_view> tokens) {
@@ -63,16 +72,14 @@ std::optional<std::string_view> CommonLexer::peekOneOfTokens(std::span<const std
 }
 
 const TokenNode* CommonLexer::readToken(std::string_view token, bool ignoreCase) {
-  Position p = getPosition();
   auto text = this->token(token, ignoreCase);
   if (!text) parsingFailure(token);
-  return arena().make<TokenNode>(p, clearPreviousEmptySpace(), *text);
+  return makeLeaf<TokenNode>(text->data(), clearPreviousEmptySpace(), *text);
 }
 
 const TokenNode* CommonLexer::readOneOfTokens(std::span<const std::string_view> tokens, bool ignoreCase) {
-  Position p = getPosition();
   for (std::string_view t : tokens) {
-    if (auto text = token(t, ignoreCase)) return arena().make<TokenNode>(p, clearPreviousEmptySpace(), *text);
+    if (auto text = token(t, ignoreCase)) return makeLeaf<TokenNode>(text->data(), clearPreviousEmptySpace(), *text);
   }
   std::string expected = "one of tokens '";
   for (std::size_t i = 0; i < tokens.size(); ++i) expected.append(i ? ", " : "").append(tokens[i]);
@@ -80,37 +87,44 @@ const TokenNode* CommonLexer::readOneOfTokens(std::span<const std::string_view> 
   parsingFailure(expected);
 }
 
-const KeywordNode* CommonLexer::keywordNode(const Keyword& keyword, Position position, std::string_view text) {
-  return arena().make<KeywordNode>(position, clearPreviousEmptySpace(), &keyword, text);
+const KeywordNode* CommonLexer::keywordNode(const Keyword& keyword, std::string_view text) {
+  return makeLeaf<KeywordNode>(text.data(), clearPreviousEmptySpace(), text, keyword);
 }
 
 const KeywordNode* CommonLexer::readKeyword(const Keyword& keyword) {
-  Position p = getPosition();
   auto text = token(keyword.text, true);
   if (!text) parsingFailure("keyword '" + std::string(keyword.text) + "'");
-  return keywordNode(keyword, p, *text);
+  return keywordNode(keyword, *text);
 }
 
 const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
-  Position p = getPosition();
   for (const Keyword* k : keywords) {
-    if (auto text = token(k->text, true)) return keywordNode(*k, p, *text);
+    if (auto text = token(k->text, true)) return keywordNode(*k, *text);
   }
   parsingFailure(keywordListText(keywords));
 }
 
 const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
-  Position p = getPosition();
+  if (&characterPattern == patterns().rest && &firstPattern == patterns().first) {
+    Word& w = word();
+    std::string_view text(w.at, w.identifierBytes);
+    if (text.empty()) parsingFailure("identifier");
+    if (reserved(w)) parsingFailure("identifier", text);
+    consume(text);
+    skipWhitespacesAndComments();
+    return makeLeaf<IdentifierNode>(text.data(), clearPreviousEmptySpace(), text);
+  }
   auto word = peekTokenWith(characterPattern, firstPattern);
   if (!word) parsingFailure("identifier");
   if (reserved(*word)) parsingFailure("identifier", *word);
   auto text = tokenWith(characterPattern, firstPattern);
-  return arena().make<IdentifierNode>(p, clearPreviousEmptySpace(), *text);
+  return makeLeaf<IdentifierNode>(text->data(), clearPreviousEmptySpace(), *text);
 }
 
 const Node* CommonLexer::readSemiColon() {
   if (peekToken(";")) return readToken(";");
-  Position p = getPosition();
+  Position p = getPosition();  // for the messages
+  const char* at = positionPointer();
   // The pending space is the previous space of the next token: exactly the line breaks
   // there means the ";" is missing at the end of a line.
   std::string_view pending = previousEmptySpace();
@@ -121,7 +135,7 @@ const Node* CommonLexer::readSemiColon() {
     std::int32_t length = rest.empty() ? 1 : utf16Length(rest);
     std::string_view stored = arena().intern(message);
     addError({p, length, std::move(message), ErrorType::Severe});
-    return arena().make<ErrorNode>(p, std::string_view{}, std::string_view{}, stored, ErrorType::Severe);
+    return makeLeaf<ErrorNode>(at, {}, {}, stored, ErrorType::Severe);
   }
   auto rest = tokenWith(restOfLine);
   std::string message = "Expecting ; at line " + std::to_string(p.line) + ", column " + std::to_string(p.column) +
@@ -129,8 +143,8 @@ const Node* CommonLexer::readSemiColon() {
   std::int32_t length = rest ? utf16Length(*rest) : 1;
   std::string_view stored = arena().intern(message);
   addError({p, length, std::move(message), ErrorType::Severe});
-  return arena().make<ErrorNode>(p, clearPreviousEmptySpace(), rest.value_or(std::string_view{}), stored,
-                                 ErrorType::Severe);
+  return makeLeaf<ErrorNode>(at, clearPreviousEmptySpace(), rest.value_or(std::string_view{}), stored,
+                             ErrorType::Severe);
 }
 
 }  // namespace common::parser

@@ -39,11 +39,24 @@ class CommonLexer : public utilities::parser::Lexer {
   const SpaceAndCommentNode* finalNode();
 
   // Tests: never consume, never record.
-  bool peekIdentifier() { return peekIdentifier(getIdentifierTokenRegex(), getIdentifierTokenFirstCharacterRegex()); }
+  bool peekIdentifier() {
+    Word& w = word();
+    return w.identifierBytes != 0 && !reserved(w);
+  }
   bool peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// Whole-word test of the next identifier-shaped word against the keyword, ignoring case.
-  bool peekKeyword(const Keyword& keyword);
-  const Keyword* peekOneOfKeywords(KeywordList keywords);
+  bool peekKeyword(const Keyword& keyword) {
+    const Word& w = word();
+    return w.keywordBytes == keyword.text.size() && utilities::parser::equalsIgnoreCase({w.at, w.keywordBytes}, keyword.text);
+  }
+  const Keyword* peekOneOfKeywords(KeywordList keywords) {
+    const Word& w = word();
+    if (w.keywordBytes == 0) return nullptr;
+    for (const Keyword* k : keywords)
+      if (w.keywordBytes == k->text.size() && utilities::parser::equalsIgnoreCase({w.at, w.keywordBytes}, k->text))
+        return k;
+    return nullptr;
+  }
   const Keyword* peekOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
     return peekOneOfKeywords(KeywordList(keywords.begin(), keywords.size()));
   }
@@ -65,13 +78,28 @@ class CommonLexer : public utilities::parser::Lexer {
   const aadl::parser::KeywordNode* readOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
     return readOneOfKeywords(KeywordList(keywords.begin(), keywords.size()));
   }
-  const IdentifierNode* readIdentifier() {
-    return readIdentifier(getIdentifierTokenRegex(), getIdentifierTokenFirstCharacterRegex());
-  }
+  const IdentifierNode* readIdentifier() { return readIdentifier(*patterns().rest, *patterns().first); }
   const IdentifierNode* readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// The statement terminator with its recovery: a `TokenNode`, or an `ErrorNode` after
   /// recording a Severe error. Never throws.
   const Node* readSemiColon();
+
+  /// Makes a leaf of the texts the reads gave: `space` in front of the token `value`, which
+  /// starts where `at` points (needed when the token is empty). The leaf's position is that
+  /// point of the text, worked out when asked for.
+  template <class T, class... Extra>
+  const T* makeLeaf(const char* at, std::string_view space, std::string_view value, Extra&&... extra) {
+    // Over the arena's own text the reads' texts stand where the read point was (a space the
+    // lexer had to join in the arena is the exception).
+    const char* begin = space.empty() ? at : space.data();
+    if (readsArenaText() && begin >= textBase_ && begin <= textEnd_)
+      return common::parser::makeLeafAt<T>(arena(),
+                                           LeafPlace{static_cast<std::uint32_t>(begin - textBase_),
+                                                     static_cast<std::uint32_t>(space.size()),
+                                                     static_cast<std::uint32_t>(value.size())},
+                                           std::forward<Extra>(extra)...);
+    return common::parser::makeLeaf<T>(arena(), LeafText{{}, space, value, at, source()}, std::forward<Extra>(extra)...);
+  }
 
   /// The rest of the current line from the read point, without consuming it.
   std::string_view peekRestOfLine();
@@ -85,16 +113,66 @@ class CommonLexer : public utilities::parser::Lexer {
   void leaveNesting() { --nestingDepth_; }
 
  private:
+  /// Whether this lexer reads the text the arena holds the leaves of (an input over the whole
+  /// text whose arena serves it); asked once.
+  bool readsArenaText() {
+    if (textBase_ == nullptr && source() != nullptr && arena().context() == source()) {
+      textBase_ = source()->text().data();
+      textEnd_ = textBase_ + source()->text().size();
+    }
+    return textBase_ != nullptr;
+  }
+  const char* textBase_ = nullptr;
+  const char* textEnd_ = nullptr;
+
   /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a
   /// reader usually peeks an identifier before it reads it.
   bool reserved(std::string_view word);
+  /// The lexer's identifier patterns, asked once.
+  struct Patterns {
+    const CharClass* first = nullptr;
+    const CharClass* rest = nullptr;
+    bool restIsAscii = false;
+  };
+  const Patterns& patterns() {
+    if (patterns_.rest == nullptr) {
+      patterns_ = {&getIdentifierTokenFirstCharacterRegex(), &getIdentifierTokenRegex(), false};
+      patterns_.restIsAscii = patterns_.rest->asciiOnly();
+    }
+    return patterns_;
+  }
+  Patterns patterns_;
+
+  /// What the reads need to know of the word at the read point. Readers test many keywords
+  /// and an identifier at one read point before they read there, so it is measured once per
+  /// read point: the run of identifier characters (the first included), which the keyword
+  /// tests compare; the identifier the lexer's own patterns read there; whether that is
+  /// reserved, once asked.
+  struct Word {
+    const char* at = nullptr;
+    const char* end = nullptr;  ///< the end of the shown text it was measured against
+    std::size_t keywordBytes = 0;
+    std::size_t identifierBytes = 0;
+    int reserved = -1;  ///< -1 until asked
+  };
+  Word& word() {
+    std::string_view r = unread();
+    if (r.data() != word_.at || r.data() + r.size() != word_.end) measureWord(r);
+    return word_;
+  }
+  void measureWord(std::string_view r);
+  bool reserved(Word& w) {
+    if (w.reserved < 0) w.reserved = isKeyword(std::string_view(w.at, w.identifierBytes)) ? 1 : 0;
+    return w.reserved != 0;
+  }
+  Word word_;
 
   const char* reservedAt_ = nullptr;
   std::size_t reservedSize_ = 0;
   bool reservedAnswer_ = false;
   int nestingDepth_ = 0;
 
-  const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, Position position, std::string_view text);
+  const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, std::string_view text);
 };
 
 /// Held by each recursive reader for the length of one nested construct:

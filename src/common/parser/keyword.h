@@ -44,34 +44,36 @@ inline std::string keywordListText(KeywordList keywords) {
 }
 
 /// A constant-time lookup from a word to the constant of one keyword table that it spells,
-/// ignoring case (ASCII only, whatever the locale): an open-addressing table, built at compile
-/// time, from the hash of the lower-cased word to the constant's ordinal. `Slots` is a power
-/// of two at least twice the table's size, which keeps probe runs short.
+/// ignoring case (ASCII only, whatever the locale), built at compile time. The constants are
+/// grouped by length and lower-cased first character, so that a word is compared, in place,
+/// only with the one to four constants that share both. `Slots` is room for at least the
+/// table's size.
 template <std::size_t Slots>
 class KeywordLookup {
  public:
-  /// Longest word the lookup lowers in place; a longer word is never a keyword.
+  /// Longest word the lookup knows; a longer word is never a keyword.
   static constexpr std::size_t maxLength = 32;
 
   constexpr explicit KeywordLookup(std::span<const Keyword> table) : table_(table) {
-    static_assert(Slots <= 256 && (Slots & (Slots - 1)) == 0);
-    for (const Keyword& k : table) {
-      if (k.text.size() > longest_) longest_ = k.text.size();
-      std::size_t i = hash(k.text) % Slots;
-      while (slots_[i] != 0) i = (i + 1) % Slots;
-      slots_[i] = static_cast<std::uint8_t>(k.ordinal + 1);
+    std::size_t next = 0;
+    for (std::size_t g = 0; g + 1 < starts_.size(); ++g) {
+      starts_[g] = static_cast<std::uint8_t>(next);
+      for (const Keyword& k : table)
+        if (k.text.size() <= maxLength && !k.text.empty() && group(k.text.size(), k.text[0]) == g && next < Slots)
+          ordinals_[next++] = static_cast<std::uint8_t>(k.ordinal);
     }
+    starts_.back() = static_cast<std::uint8_t>(next);
   }
 
   /// The constant the word spells, or nullptr.
   constexpr const Keyword* find(std::string_view word) const {
-    if (word.empty() || word.size() > longest_) return nullptr;
-    char buffer[maxLength];
-    for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = utilities::parser::asciiLower(word[i]);
-    std::string_view lowered(buffer, word.size());
-    for (std::size_t i = hash(lowered) % Slots; slots_[i] != 0; i = (i + 1) % Slots) {
-      const Keyword& k = table_[slots_[i] - 1];
-      if (k.text == lowered) return &k;
+    if (word.empty() || word.size() > maxLength) return nullptr;
+    std::size_t g = group(word.size(), word[0]);
+    for (std::size_t i = starts_[g]; i < starts_[g + 1]; ++i) {
+      const Keyword& k = table_[ordinals_[i]];
+      std::size_t j = 1;
+      while (j < word.size() && utilities::parser::asciiLower(word[j]) == k.text[j]) ++j;
+      if (j == word.size()) return &k;
     }
     return nullptr;
   }
@@ -79,22 +81,23 @@ class KeywordLookup {
   /// Whether every constant is found under its own text (for a `static_assert` beside the
   /// table: texts are lower case, ordinals are positions, and the longest fits).
   constexpr bool findsEveryKeyword() const {
-    if (longest_ > maxLength || table_.size() * 2 > Slots) return false;
+    if (table_.size() > Slots || table_.size() > 255) return false;
     for (std::size_t i = 0; i < table_.size(); ++i)
       if (table_[i].ordinal != i || find(table_[i].text) != &table_[i]) return false;
     return true;
   }
 
  private:
-  static constexpr std::uint32_t hash(std::string_view lowered) {
-    std::uint32_t h = 2166136261u;
-    for (char c : lowered) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
+  /// Groups by length and first character: the 26 letters, whatever their case, and one
+  /// group for any other character.
+  static constexpr std::size_t group(std::size_t length, char first) {
+    char c = utilities::parser::asciiLower(first);
+    return length * 27 + (c >= 'a' && c <= 'z' ? static_cast<std::size_t>(c - 'a') : 26);
   }
 
   std::span<const Keyword> table_;
-  std::array<std::uint8_t, Slots> slots_{};
-  std::size_t longest_ = 0;
+  std::array<std::uint8_t, Slots> ordinals_{};
+  std::array<std::uint8_t, (maxLength + 1) * 27 + 1> starts_{};
 };
 
 }  // namespace common::parser

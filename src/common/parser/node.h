@@ -4,12 +4,24 @@
 // a composite holds its children in source order. Node behaviour (position, texts, value,
 // equality, hash, diagnostic text) is a set of free functions written once over kinds, leaves
 // and children: nodes have no virtual functions. Nodes live in the parse's arena, are never
-// changed after they are built, and every text they hold is a view into the parsed text or
+// changed after they are built, and every text they give is a view into the parsed text or
 // into the arena.
+//
+// The layout is compact, because a tree holds about one leaf per five bytes of model text:
+// - a leaf is 12 bytes: where its previous space starts in the parsed text and the lengths of
+//   that space and of its token (they are adjacent in the text); its position is worked out
+//   from the text when asked for (see `SourceText`);
+// - a composite is its kind, its child count and its own fields, followed in the same
+//   allocation by its children as 4-byte arena references (`ArenaRef`);
+// - a typed field (`Field<T>`) is the number of the child it names, a typed list (`List<T>`)
+//   the place of its members among the children: both find their node from their own address.
+// Node types therefore cannot be copied: they exist only where the arena put them.
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,10 +32,12 @@
 #include "common/parser/errors.h"
 #include "utilities/arena.h"
 #include "utilities/parser/position.h"
+#include "utilities/parser/source_text.h"
 
 namespace common::parser {
 
 using utilities::Arena;
+using utilities::ArenaRef;
 using utilities::parser::Position;
 
 /// Interfaces a node kind implements, as bits.
@@ -71,46 +85,232 @@ inline constexpr std::string_view nodeKindNames[] = {
 #undef NODE
 };
 
+/// sizeof of each node type, by kind (defined with the dispatch over every kind); a
+/// composite's children follow its own fields at this distance, rounded up to 4.
+extern const std::uint16_t nodeSizeTable[];
+
 constexpr std::uint32_t traitsOf(NodeKind k) { return nodeTraitTable[static_cast<std::size_t>(k)]; }
 /// The simple class name of a kind ("Package", "IdentifierNode", ...).
 constexpr std::string_view kindName(NodeKind k) { return nodeKindNames[static_cast<std::size_t>(k)]; }
 
 struct Node {
   explicit constexpr Node(NodeKind k) : kind(k) {}
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
   NodeKind kind;
 
   constexpr bool has(std::uint32_t trait) const { return (traitsOf(kind) & trait) != 0; }
   constexpr bool isLeaf() const { return has(T_LEAF); }
 };
 
+/// A list of children handed around while nodes are made (not how nodes keep them).
 using Children = std::span<const Node* const>;
+
+// Leaves.
+
+/// What a leaf is made of. `space` and `value` are normally adjacent stretches of the parsed
+/// text (the arena's context), and `at` points where the token starts (needed when both are
+/// empty). A leaf made of other texts (tests build such leaves by hand) keeps them, and its
+/// position, in a side record of the arena: `position`, or where `at` stands in `positions`
+/// when that is given.
+struct LeafText {
+  Position position;
+  std::string_view space;
+  std::string_view value;
+  const char* at = nullptr;
+  const utilities::parser::SourceText* positions = nullptr;
+};
+
+/// Where a leaf's texts stand, as the leaf keeps it: its space from byte `start` of the
+/// arena's text, then its token; or, for a detached leaf, a reference to its side record.
+struct LeafPlace {
+  std::uint32_t start = 0;
+  std::uint32_t spaceBytes = 0;
+  std::uint32_t valueBytes = 0;
+  bool detached = false;
+
+  /// Whether the lengths do not fit the leaf's compact form (then the leaf keeps them in
+  /// front of itself).
+  bool isLong() const { return !detached && (spaceBytes >= kShort || valueBytes >= kShort); }
+  static constexpr std::uint32_t kShort = 0xFFFF;
+};
 
 /// Common layout of every leaf.
 struct LeafNode : Node {
-  LeafNode(NodeKind k, Position p, std::string_view space, std::string_view v)
-      : Node(k), position(p), previousSpace(space), value(v) {}
-  Position position;
-  std::string_view previousSpace;
-  std::string_view value;
+  /// The white space and comments in front of the token.
+  std::string_view previousSpace() const;
+  /// The token as written.
+  std::string_view value() const;
+  /// Where the token starts.
+  Position position() const;
+
+ protected:
+  /// `tag`: 14 bits that a leaf type may keep for itself (see `tag()`). A leaf in the long
+  /// form is made where `makeLeaf` left room for its lengths.
+  LeafNode(NodeKind k, const LeafPlace& place, std::uint16_t tag = 0) : Node(k), start_(place.start) {
+    assert(tag < 0x4000);
+    if (place.detached) {
+      form_ = static_cast<std::uint16_t>(Away | tag << 2);
+      lengths_ = 0;
+    } else if (!place.isLong()) {
+      form_ = static_cast<std::uint16_t>(Compact | tag << 2);
+      lengths_ = place.spaceBytes << 16 | place.valueBytes;
+    } else {
+      form_ = static_cast<std::uint16_t>(Long | tag << 2);
+      auto* lengths = reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(this) - kLongPrefix);
+      lengths[0] = place.spaceBytes;
+      lengths[1] = place.valueBytes;
+      lengths_ = 0;
+    }
+  }
+  std::uint16_t tag() const { return static_cast<std::uint16_t>(form_ >> 2); }
+
+ private:
+  struct Detached;
+  template <class T, class... Extra>
+  friend const T* makeLeaf(Arena& arena, const LeafText& text, Extra&&... extra);
+  template <class T, class... Extra>
+  friend const T* makeLeafAt(Arena& arena, const LeafPlace& place, Extra&&... extra);
+
+  static constexpr std::size_t kLongPrefix = 2 * sizeof(std::uint32_t);
+  /// Where the texts stand in the arena's text, or a detached record made for them.
+  static LeafPlace place(Arena& arena, const LeafText& text);
+
+  const utilities::parser::SourceText& source() const;
+  const Detached& detached() const;
+
+  enum Form : std::uint16_t { Compact, Long, Away };
+  Form form() const { return static_cast<Form>(form_ & 3); }
+  std::uint16_t form_;     ///< the Form, and the tag above it
+  std::uint32_t start_;    ///< Compact, Long: byte offset of the previous space; Away: reference to the record
+  std::uint32_t lengths_;  ///< Compact: space bytes << 16 | value bytes; Long: both stand in front of the leaf
 };
+static_assert(sizeof(LeafNode) == 12);
 
 template <class D, NodeKind K>
 struct Leaf : LeafNode {
   static constexpr NodeKind staticKind = K;
-  Leaf(Position p, std::string_view space, std::string_view v) : LeafNode(K, p, space, v) {}
+
+ protected:
+  explicit Leaf(const LeafPlace& place, std::uint16_t tag = 0) : LeafNode(K, place, tag) {}
+};
+
+/// Makes a leaf of type T whose texts stand at `place` (`extra` goes to T's constructor after
+/// the place): the lexers' way, which know where they read.
+template <class T, class... Extra>
+const T* makeLeafAt(Arena& arena, const LeafPlace& place, Extra&&... extra) {
+  static_assert(std::is_trivially_destructible_v<T>);
+  std::size_t prefix = place.isLong() ? LeafNode::kLongPrefix : 0;
+  char* p = static_cast<char*>(arena.allocate(prefix + sizeof(T), alignof(T) < 4 ? 4 : alignof(T))) + prefix;
+  const T* leaf = ::new (p) T(place, std::forward<Extra>(extra)...);
+  assert(static_cast<const void*>(static_cast<const Node*>(leaf)) == p);
+  return leaf;
+}
+
+/// Makes a leaf of type T of these texts, wherever they are.
+template <class T, class... Extra>
+const T* makeLeaf(Arena& arena, const LeafText& text, Extra&&... extra) {
+  return makeLeafAt<T>(arena, LeafNode::place(arena, text), std::forward<Extra>(extra)...);
+}
+
+/// The same, from a position and two texts (for leaves made by hand).
+template <class T, class... Extra>
+const T* makeLeaf(Arena& arena, Position position, std::string_view space, std::string_view value,
+                  Extra&&... extra) {
+  return makeLeaf<T>(arena, LeafText{position, space, value, value.data()}, std::forward<Extra>(extra)...);
+}
+
+// Composites.
+
+struct TreeNode;
+
+/// The children of a composite, as its `children` member: stored after the composite's own
+/// fields as 4-byte references. The member itself holds the count (and one flag of the node).
+class ChildList {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = const Node*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = const Node*;
+    Iterator() = default;
+    Iterator(const ChildList* list, std::size_t i) : list_(list), i_(i) {}
+    const Node* operator*() const { return (*list_)[i_]; }
+    const Node* operator[](difference_type n) const { return (*list_)[i_ + static_cast<std::size_t>(n)]; }
+    Iterator& operator++() { ++i_; return *this; }
+    Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
+    Iterator& operator--() { --i_; return *this; }
+    Iterator operator--(int) { Iterator t = *this; --i_; return t; }
+    Iterator& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
+    Iterator& operator-=(difference_type n) { i_ -= static_cast<std::size_t>(n); return *this; }
+    friend Iterator operator+(Iterator a, difference_type n) { return a += n; }
+    friend Iterator operator+(difference_type n, Iterator a) { return a += n; }
+    friend Iterator operator-(Iterator a, difference_type n) { return a -= n; }
+    friend difference_type operator-(const Iterator& a, const Iterator& b) {
+      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
+    friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
+
+   private:
+    const ChildList* list_ = nullptr;
+    std::size_t i_ = 0;
+  };
+
+  ChildList() = default;
+  ChildList(const ChildList&) = delete;
+  ChildList& operator=(const ChildList&) = delete;
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const Node* operator[](std::size_t i) const;
+  const Node* front() const { return (*this)[0]; }
+  const Node* back() const { return (*this)[size() - 1]; }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+  /// The number of the first child at or after `from` that is `node`; `size()` when none is.
+  std::size_t find(const Node* node, std::size_t from = 0) const;
+  /// Whether child i is a named node or has one below, known without looking at the child.
+  bool leadsToNamed(std::size_t i) const { return (references()[i] & kLeadsToNamed) != 0; }
+
+ private:
+  friend struct TreeNode;
+  template <class T, class... Args>
+  friend T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args);
+
+  /// Counts of 0x7FFF and more stand as a 4-byte number in front of the references.
+  static constexpr std::uint16_t kFarCount = 0x7FFF;
+  static constexpr std::uint16_t kNamedBelow = 0x8000;
+  /// Marks the reference of a child that is named or has named nodes below, so that walks over
+  /// named nodes skip the other children without touching them.
+  static constexpr std::uint32_t kLeadsToNamed = Arena::kSpareBit;
+
+  const TreeNode& owner() const;
+  const std::uint32_t* references() const;
+
+  std::uint16_t word_ = 0;  ///< the count (or kFarCount), and kNamedBelow
 };
 
 /// Common layout of every composite.
 struct TreeNode : Node {
   explicit TreeNode(NodeKind k) : Node(k) {}
-  /// False only when the node is known to hold no named node below it, so that walks over
-  /// named nodes can skip it; builders compute it, nodes made otherwise keep true.
-  bool namedBelow = true;
-  Children children;
-  /// Position answered by a composite built without children (the read point at the time);
-  /// not a field of any node.
-  Position emptyPosition;
+  ChildList children;
+
+  /// False only when no named node stands below, so that walks over named nodes can skip it.
+  bool namedBelow() const { return (children.word_ & ChildList::kNamedBelow) != 0; }
+  /// Position answered by a composite without children (the read point when it was made).
+  Position emptyPosition() const;
+
+  /// Where the children's references start, seen from the node.
+  std::size_t childrenOffset() const { return (nodeSizeTable[static_cast<std::size_t>(kind)] + 3u) & ~std::size_t{3}; }
 };
+static_assert(sizeof(TreeNode) == sizeof(Node) + sizeof(ChildList), "the children word follows the kind");
+
+inline const TreeNode& ChildList::owner() const {
+  return *reinterpret_cast<const TreeNode*>(reinterpret_cast<const char*>(this) - sizeof(Node));
+}
 
 template <class D, NodeKind K>
 struct Tree : TreeNode {
@@ -118,12 +318,34 @@ struct Tree : TreeNode {
   Tree() : TreeNode(K) {}
 };
 
+/// Makes a composite of type T (`args` go to its constructor) with the given children; a
+/// composite without children answers `emptyPosition`. The only way composites are made.
+template <class T, class... Args>
+T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args);
+
+/// A point of the parsed text (the arena's context) inside an arena object, kept as its byte
+/// offset; it reads like the `Position` it stands for, which is worked out when asked for.
+class TextPoint {
+ public:
+  TextPoint() = default;
+  TextPoint(const TextPoint&) = delete;
+  TextPoint& operator=(const TextPoint&) = delete;
+  /// `at` points into the parsed text.
+  TextPoint& operator=(const char* at);
+  Position get() const;
+  operator Position() const { return get(); }
+  friend bool operator==(const TextPoint& a, const Position& b) { return a.get() == b; }
+
+ private:
+  std::uint32_t offset_ = 0;
+};
+
 /// Common layout of the annex content nodes, which hold the space in front of the annex text
 /// themselves.
 struct AnnexContentLayout : TreeNode {
   explicit AnnexContentLayout(NodeKind k) : TreeNode(k) {}
   std::string_view previousSpace;
-  Position position;
+  TextPoint position;
   std::string_view value;  ///< the kept text, or the sub-tree's text for parsed content
 };
 
@@ -137,43 +359,234 @@ constexpr const T* dynCast(const Node* n) {
 }
 constexpr bool hasTrait(const Node* n, std::uint32_t trait) { return n != nullptr && n->has(trait); }
 
+// Typed fields and lists of composites.
+
+/// A node as its own type and back. Every node type derives from `Node` alone, without virtual
+/// functions, so the `Node` part starts where the node does (`makeTree` and `makeLeaf` check it
+/// in debug builds); going through `void*` lets fields of types only declared at that point
+/// work like the pointers they stand for.
+template <class T>
+const Node* asNode(const T* node) {
+  return static_cast<const Node*>(static_cast<const void*>(node));
+}
+template <class T>
+const T* asType(const Node* node) {
+  return static_cast<const T*>(static_cast<const void*>(node));
+}
+
+/// What `Field` and `List` share: they find their node from their own address.
+class NodeMember {
+ protected:
+  explicit NodeMember(const TreeNode* owner)
+      : back_(static_cast<std::uint8_t>(reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner))) {
+    assert(reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner) > 0 &&
+           reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner) <= 0xFF);
+  }
+  NodeMember(const NodeMember&) = delete;
+  NodeMember& operator=(const NodeMember&) = delete;
+  const TreeNode& owner() const {
+    return *reinterpret_cast<const TreeNode*>(reinterpret_cast<const char*>(this) - back_);
+  }
+
+ private:
+  std::uint8_t back_;  ///< bytes from the start of the node to this member
+};
+
+/// One child of the node, or none: `Field<T> name{this};` in a node type. It reads like a
+/// `const T*`. Kept as the child's number; a node that is not a child of the owner, or a
+/// child beyond the 253rd, is filed in the arena's side table.
+class FieldBase : public NodeMember {
+ public:
+  const Node* node() const {
+    if (index_ < kFar) return owner().children[index_];
+    return index_ == kNone ? nullptr : static_cast<const Node*>(Arena::recall(this));
+  }
+
+ protected:
+  using NodeMember::NodeMember;
+  void set(const Node* node);
+  /// `node` is child number `index` of the node (a builder's slot knows where it put it).
+  void set(const Node* node, std::size_t index) {
+    if (node != nullptr && index < kFar)
+      index_ = static_cast<std::uint8_t>(index);
+    else
+      set(node);
+  }
+
+ private:
+  static constexpr std::uint8_t kFar = 0xFE;
+  static constexpr std::uint8_t kNone = 0xFF;
+  std::uint8_t index_ = kNone;
+};
+
+template <class T>
+class Field : public FieldBase {
+ public:
+  explicit Field(const TreeNode* owner) : FieldBase(owner) {}
+  Field& operator=(const T* node) {
+    set(asNode(node));
+    return *this;
+  }
+  /// From a builder's slot, which knows the node's place among the children.
+  template <class Slot>
+    requires requires(const Slot& s) { s.childIndex(); }
+  Field& operator=(const Slot& slot) {
+    set(asNode(slot.get()), slot.childIndex());
+    return *this;
+  }
+  const T* get() const { return asType<T>(node()); }
+  operator const T*() const { return get(); }
+  /// `static_cast<const Derived*>(field)`, as for a pointer.
+  template <class U>
+    requires std::is_base_of_v<T, U>
+  explicit operator const U*() const {
+    return asType<U>(node());
+  }
+  const T* operator->() const { return get(); }
+  const T& operator*() const { return *get(); }
+};
+
+/// Children of the node in their order: `List<T> items{this};` in a node type. Kept as the
+/// first child, the step between members and the count when the members stand at a regular
+/// step among the first 255 children (nearly always), or as a count of absent members;
+/// otherwise the members are filed in the arena's side table. A member may be absent.
+class ListBase : public NodeMember {
+ public:
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const Node* node(std::size_t i) const;
+
+ protected:
+  using NodeMember::NodeMember;
+  void set(std::span<const Node* const> members);
+  /// The members are the children at these places.
+  void set(std::span<const Node* const> members, std::span<const std::uint32_t> places);
+
+ private:
+  static constexpr std::uint8_t kFar = 0xFF;     ///< in `count_`
+  static constexpr std::uint8_t kAbsent = 0xFF;  ///< in `first_`: every member is absent
+  const std::uint32_t* far() const;
+  std::uint8_t first_ = 0;
+  std::uint8_t step_ = 0;
+  std::uint8_t count_ = 0;  ///< kFar: filed in the side table
+};
+
+template <class T>
+class List : public ListBase {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = const T*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = const T*;
+    Iterator() = default;
+    Iterator(const List* list, std::size_t i) : list_(list), i_(i) {}
+    const T* operator*() const { return (*list_)[i_]; }
+    Iterator& operator++() { ++i_; return *this; }
+    Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
+    Iterator& operator--() { --i_; return *this; }
+    Iterator operator--(int) { Iterator t = *this; --i_; return t; }
+    Iterator& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
+    friend Iterator operator+(Iterator a, difference_type n) { return a += n; }
+    friend difference_type operator-(const Iterator& a, const Iterator& b) {
+      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
+
+   private:
+    const List* list_ = nullptr;
+    std::size_t i_ = 0;
+  };
+
+  explicit List(const TreeNode* owner) : ListBase(owner) {}
+  /// Builders hand over the members (children of the node, in their order).
+  template <class U>
+  List& operator=(std::span<const U* const> members) {
+    static_assert(std::is_convertible_v<const U*, const T*>);
+    set(nodes(members));
+    return *this;
+  }
+  /// From a builder's list, which knows its members' places among the children.
+  template <class Collector>
+    requires requires(const Collector& c) { c.childIndices(); }
+  List& operator=(const Collector& collector) {
+    set(nodes(collector.items()), collector.childIndices());
+    return *this;
+  }
+  const T* operator[](std::size_t i) const { return asType<T>(node(i)); }
+  // Pointers to nodes and to their `Node` parts are the same addresses (see `asNode`).
+  template <class U>
+  static std::span<const Node* const> nodes(std::span<const U* const> members) {
+    return {reinterpret_cast<const Node* const*>(members.data()), members.size()};
+  }
+  const T* front() const { return (*this)[0]; }
+  const T* back() const { return (*this)[size() - 1]; }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+};
+
+/// A text kept in 8 bytes inside an arena object: a stretch of the parsed text, or a copy in
+/// the arena (any other text assigned is copied there).
+class TextRef {
+ public:
+  TextRef() = default;
+  TextRef(const TextRef&) = delete;
+  TextRef& operator=(const TextRef&) = delete;
+  TextRef& operator=(std::string_view text);
+  /// Keeps the pieces joined and lower-cased (ASCII letters only): the one piece itself when it
+  /// is a stretch of the parsed text already in lower case, else a copy made in the arena.
+  void assignLowered(std::span<const std::string_view> pieces);
+
+  std::string_view get() const;
+  operator std::string_view() const { return get(); }
+  std::size_t size() const { return size_ & ~kInSource; }
+  bool empty() const { return size() == 0; }
+  friend bool operator==(const TextRef& a, std::string_view b) { return a.get() == b; }
+
+ private:
+  static constexpr std::uint32_t kInSource = 0x80000000u;
+  std::uint32_t where_ = 0;  ///< byte offset in the parsed text, or an arena reference
+  std::uint32_t size_ = 0;   ///< bytes, with kInSource
+};
+
 // Leaves of every grammar.
 
 /// An identifier as written (case kept).
 struct IdentifierNode final : Leaf<IdentifierNode, NodeKind::IdentifierNode> {
-  using Leaf::Leaf;
-  auto fields() const { return std::tie(position, previousSpace, value); }
+  explicit IdentifierNode(const LeafPlace& place) : Leaf(place) {}
+  auto fields() const { return std::make_tuple(position(), previousSpace(), value()); }
   static constexpr std::array<std::string_view, 3> fieldNames{"position", "previousSpace", "value"};
 };
 
 /// Punctuation, an operator or another token as written.
 struct TokenNode final : Leaf<TokenNode, NodeKind::TokenNode> {
-  using Leaf::Leaf;
-  auto fields() const { return std::tie(position, previousSpace, value); }
+  explicit TokenNode(const LeafPlace& place) : Leaf(place) {}
+  auto fields() const { return std::make_tuple(position(), previousSpace(), value()); }
   static constexpr std::array<std::string_view, 3> fieldNames{"position", "previousSpace", "value"};
 };
 
 /// A string literal as the literal readers make it.
 struct StringNode final : Leaf<StringNode, NodeKind::StringNode> {
-  using Leaf::Leaf;
-  auto fields() const { return std::tie(position, previousSpace, value); }
+  explicit StringNode(const LeafPlace& place) : Leaf(place) {}
+  auto fields() const { return std::make_tuple(position(), previousSpace(), value()); }
   static constexpr std::array<std::string_view, 3> fieldNames{"position", "previousSpace", "value"};
 };
 
 /// The white space and comments after the last token of a text; its value is always "".
 struct SpaceAndCommentNode final : Leaf<SpaceAndCommentNode, NodeKind::SpaceAndCommentNode> {
-  SpaceAndCommentNode(Position p, std::string_view space) : Leaf(p, space, {}) {}
-  auto fields() const { return std::tie(position, previousSpace); }
+  explicit SpaceAndCommentNode(const LeafPlace& place) : Leaf(place) {}
+  auto fields() const { return std::make_tuple(position(), previousSpace()); }
   static constexpr std::array<std::string_view, 2> fieldNames{"position", "previousSpace"};
 };
 
 /// Stands where a ";" is missing; its value is the text the recovery skipped, if any.
 struct ErrorNode final : Leaf<ErrorNode, NodeKind::ErrorNode> {
-  ErrorNode(Position p, std::string_view space, std::string_view v, std::string_view msg, ErrorType type)
-      : Leaf(p, space, v), message(msg), errorType(type) {}
-  std::string_view message;
+  ErrorNode(const LeafPlace& place, std::string_view msg, ErrorType type) : Leaf(place), message(msg), errorType(type) {}
+  std::string_view message;  ///< in the arena
   ErrorType errorType;
-  auto fields() const { return std::tie(position, previousSpace, value, message, errorType); }
+  auto fields() const { return std::make_tuple(position(), previousSpace(), value(), message, errorType); }
   static constexpr std::array<std::string_view, 5> fieldNames{"position", "previousSpace", "value", "message",
                                                               "errorType"};
 };
@@ -195,7 +608,7 @@ std::string getValue(const Node& n);
 /// The tokens with every run of space and comments reduced to one blank.
 std::string shortenText(const Node& n, bool trim = true);
 /// The children of a composite; empty for a leaf.
-Children getChildren(const Node& n);
+const ChildList& getChildren(const Node& n);
 
 /// Value equality over the fields of the node's type, children first.
 bool nodeEquals(const Node& a, const Node& b);
@@ -218,11 +631,72 @@ inline bool isNamed(const Node* n) { return hasTrait(n, T_NAMED); }
 template <class Block>
 void walkNamedWithContext(const Node& node, std::vector<const Node*>& parents, Block&& block) {
   if (node.has(T_NAMED)) block(std::span<const Node* const>(parents), node);
-  if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow) {
+  if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow()) {
     parents.push_back(&node);
-    for (const Node* child : static_cast<const TreeNode&>(node).children) walkNamedWithContext(*child, parents, block);
+    const ChildList& children = static_cast<const TreeNode&>(node).children;
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (children.leadsToNamed(i)) walkNamedWithContext(*children[i], parents, block);
     parents.pop_back();
   }
+}
+
+// Inline parts of the composites.
+
+inline std::size_t ChildList::size() const {
+  if ((word_ & kFarCount) != kFarCount) return word_ & kFarCount;
+  return *reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const char*>(&owner()) + owner().childrenOffset());
+}
+
+inline const std::uint32_t* ChildList::references() const {
+  const char* at = reinterpret_cast<const char*>(&owner()) + owner().childrenOffset();
+  if ((word_ & kFarCount) == kFarCount) at += sizeof(std::uint32_t);
+  return reinterpret_cast<const std::uint32_t*>(at);
+}
+
+inline const Node* ChildList::operator[](std::size_t i) const {
+  return static_cast<const Node*>(Arena::resolve(&owner(), references()[i] & ~kLeadsToNamed));
+}
+
+inline std::size_t ChildList::find(const Node* node, std::size_t from) const {
+  const std::uint32_t wanted = Arena::refTo(node);
+  const std::uint32_t* refs = references();
+  const std::size_t count = size();
+  while (from < count && (refs[from] & ~kLeadsToNamed) != wanted) ++from;
+  return from;
+}
+
+template <class T, class... Args>
+T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args) {
+  static_assert(std::is_trivially_destructible_v<T>);
+  static_assert(std::is_base_of_v<TreeNode, T>);
+  const std::size_t count = children.size();
+  const std::size_t fields = (sizeof(T) + 3u) & ~std::size_t{3};
+  const bool far = count >= ChildList::kFarCount;
+  const std::size_t tail = count == 0 ? sizeof(Position) : (far ? 4 : 0) + 4 * count;
+  char* p = static_cast<char*>(arena.allocate(fields + tail, alignof(T) < 4 ? 4 : alignof(T)));
+  T* node = ::new (p) T(std::forward<Args>(args)...);
+  assert(static_cast<const void*>(static_cast<const Node*>(node)) == p);
+  char* tailAt = p + fields;
+  if (count == 0) {
+    ::new (tailAt) Position(emptyPosition);
+    node->children.word_ = 0;
+    return node;
+  }
+  if (far) {
+    *reinterpret_cast<std::uint32_t*>(tailAt) = static_cast<std::uint32_t>(count);
+    tailAt += 4;
+  }
+  auto* references = reinterpret_cast<std::uint32_t*>(tailAt);
+  bool named = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Node* child = children[i];
+    bool leads = child->has(T_NAMED) || (child->has(T_TREE) && static_cast<const TreeNode*>(child)->namedBelow());
+    references[i] = Arena::refTo(child) | (leads ? ChildList::kLeadsToNamed : 0);
+    named = named || leads;
+  }
+  node->children.word_ = static_cast<std::uint16_t>((far ? ChildList::kFarCount : count) |
+                                                    (named ? ChildList::kNamedBelow : 0));
+  return node;
 }
 
 }  // namespace common::parser

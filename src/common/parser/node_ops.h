@@ -20,37 +20,63 @@ namespace common::parser::detail {
 template <class T>
 constexpr bool isNodePointer = std::is_pointer_v<T> && std::is_base_of_v<Node, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
+/// Lists of nodes, in whatever form a node keeps them.
+template <class T>
+constexpr bool isNodeRange = std::is_base_of_v<ListBase, T> || std::is_same_v<T, ChildList>;
 template <class T>
 struct IsSpan : std::false_type {};
 template <class T, std::size_t E>
 struct IsSpan<std::span<T, E>> : std::true_type {};
 
+/// The plain value of a field as a node keeps it: a pointer for a single node, a text for a
+/// kept text, the value itself otherwise (lists stay what they are).
 template <class T>
-bool fieldEquals(const T& a, const T& b) {
-  if constexpr (isNodePointer<T>) {
+decltype(auto) plain(const T& v) {
+  if constexpr (std::is_base_of_v<FieldBase, T>) {
+    return v.get();
+  } else if constexpr (requires { typename T::Target; }) {
+    return v.get();  // an ArenaRef or a keyword reference
+  } else if constexpr (std::is_same_v<T, TextRef> || std::is_same_v<T, TextPoint>) {
+    return v.get();
+  } else {
+    return (v);
+  }
+}
+
+template <class T>
+bool fieldEquals(const T& a, const T& b);
+
+template <class A, class B>
+bool plainEquals(const A& a, const B& b) {
+  if constexpr (isNodePointer<A>) {
     if (a == nullptr || b == nullptr) return a == b;
     return a == b || nodeEquals(*a, *b);
-  } else if constexpr (IsSpan<T>::value) {
+  } else if constexpr (isNodeRange<A> || IsSpan<A>::value) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-      if (!fieldEquals(a[i], b[i])) return false;
+      if (!plainEquals(a[i], b[i])) return false;
     return true;
-  } else if constexpr (std::is_same_v<T, const Keyword*>) {
+  } else if constexpr (std::is_same_v<A, const Keyword*>) {
     return *a == *b;
   } else {
     return a == b;
   }
 }
 
+template <class T>
+bool fieldEquals(const T& a, const T& b) {
+  return plainEquals(plain(a), plain(b));
+}
+
 inline std::size_t combine(std::size_t h, std::size_t v) { return h * 31 + v; }
 
 template <class T>
-std::size_t fieldHash(const T& v) {
+std::size_t plainHash(const T& v) {
   if constexpr (isNodePointer<T>) {
     return v == nullptr ? 0 : nodeHash(*v);
-  } else if constexpr (IsSpan<T>::value) {
+  } else if constexpr (isNodeRange<T> || IsSpan<T>::value) {
     std::size_t h = 1;
-    for (const auto& e : v) h = combine(h, fieldHash(e));
+    for (std::size_t i = 0; i < v.size(); ++i) h = combine(h, plainHash(v[i]));
     return h;
   } else if constexpr (std::is_same_v<T, const Keyword*>) {
     return combine(static_cast<std::size_t>(v->table), v->ordinal);
@@ -64,19 +90,22 @@ std::size_t fieldHash(const T& v) {
 }
 
 template <class T>
-void fieldText(std::string& out, const T& v) {
+std::size_t fieldHash(const T& v) {
+  return plainHash(plain(v));
+}
+
+template <class T>
+void plainText(std::string& out, const T& v) {
   if constexpr (isNodePointer<T>) {
     if (v == nullptr)
       out.append("null");
     else
       out.append(toDebugString(*v));
-  } else if constexpr (IsSpan<T>::value) {
+  } else if constexpr (isNodeRange<T> || IsSpan<T>::value) {
     out.push_back('[');
-    bool first = true;
-    for (const auto& e : v) {
-      if (!first) out.append(", ");
-      first = false;
-      fieldText(out, e);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i != 0) out.append(", ");
+      plainText(out, v[i]);
     }
     out.push_back(']');
   } else if constexpr (std::is_same_v<T, const Keyword*>) {
@@ -92,6 +121,12 @@ void fieldText(std::string& out, const T& v) {
   } else {
     out.append(std::string_view(v));
   }
+}
+
+template <class T>
+void fieldText(std::string& out, const T& v) {
+  decltype(auto) p = plain(v);
+  plainText(out, p);
 }
 
 template <class N>

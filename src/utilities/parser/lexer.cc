@@ -5,103 +5,88 @@
 
 namespace utilities::parser {
 
-void Lexer::append(std::string_view& buffer, std::string_view piece) {
+void Lexer::join(std::string_view& buffer, std::string_view piece) {
   if (piece.empty()) return;
-  if (buffer.empty()) {
-    buffer = piece;
-  } else if (buffer.data() + buffer.size() == piece.data()) {
-    buffer = std::string_view(buffer.data(), buffer.size() + piece.size());
-  } else {
-    std::string joined;
-    joined.reserve(buffer.size() + piece.size());
-    joined.append(buffer).append(piece);
-    buffer = arena_.intern(joined);
-  }
+  std::string joined;
+  joined.reserve(buffer.size() + piece.size());
+  joined.append(buffer).append(piece);
+  buffer = arena_.intern(joined);
+}
+
+const CharClass& Lexer::commentStartCharacters() const {
+  static constexpr CharClass any{"", /*negated=*/true};
+  return any;
 }
 
 void Lexer::start() {
+  commentStart_ = &commentStartCharacters();
   // A byte order mark in front of the text is kept as part of the space before the first
   // token: the text stays lossless and the mark is no parse error.
-  if (input_.rest().starts_with("\xEF\xBB\xBF")) {
-    spaceStart_ = {input_.getCurrent(), input_.getCurrentLine(), input_.getCurrentColumn()};
-    append(nextEmptySpace_, input_.skip(1).value_or(std::string_view{}));
+  std::string_view r = unread();
+  if (r.starts_with("\xEF\xBB\xBF")) {
+    spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
+    std::string_view mark = r.substr(0, 3);
+    consume(mark);
+    append(nextEmptySpace_, mark);
   }
   skipWhitespacesAndComments();
   clearPreviousEmptySpace();
 }
 
-std::string_view Lexer::clearPreviousEmptySpace() {
-  std::string_view result = previousEmptySpace_;
-  previousEmptySpace_ = nextEmptySpace_;
-  nextEmptySpace_ = {};
-  return result;
+std::string_view Lexer::skipComments() {
+  std::string_view r = unread();
+  std::size_t n = commentLength(r);
+  if (n == 0) return {};
+  std::string_view text = r.substr(0, n);
+  consume(text);
+  return text;
 }
 
 std::string_view Lexer::skipWhitespacesAndComments() {
-  std::string_view r = rest();
-  // Most tokens are followed directly by the next one or by white space only.
-  bool space = !r.empty() && isWhitespace(r.front());
-  if (!space && (r.empty() || !mayStartComment(r))) return {};
-  Position start{getCurrent(), getCurrentLine(), getCurrentColumn()};
-  std::string_view skipped;
-  if (space) {
-    append(skipped, skipWhitespaces());
-    r = rest();
+  // White space, the comments (with the white space between them), white space: measured in
+  // one pass over the text, then consumed at once.
+  std::string_view r = unread();
+  std::size_t n = 0;
+  while (n < r.size() && isWhitespace(r[n])) ++n;
+  if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) {
+    std::size_t comments = commentLength(r.substr(n));
+    if (comments != 0) {
+      n += comments;
+      while (n < r.size() && isWhitespace(r[n])) ++n;
+    }
   }
-  if (!r.empty() && mayStartComment(r)) {
-    append(skipped, skipComments());
-    r = rest();
-    if (!r.empty() && isWhitespace(r.front())) append(skipped, skipWhitespaces());
-  }
-  if (nextEmptySpace_.empty()) spaceStart_ = start;
+  if (n == 0) return {};
+  std::string_view skipped = r.substr(0, n);
+  if (nextEmptySpace_.empty() && whole_ == nullptr) spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
+  consume(skipped);
   append(nextEmptySpace_, skipped);
   return skipped;
 }
 
 Position Lexer::getPosition() const {
+  if (whole_ != nullptr) {
+    if (nextEmptySpace_.empty()) return whole_->position();
+    return whole_->source().positionAt(static_cast<std::size_t>(nextEmptySpace_.data() - whole_->text().data()));
+  }
   if (!nextEmptySpace_.empty()) return spaceStart_;
   return {getCurrent(), getCurrentLine(), getCurrentColumn()};
 }
 
-std::optional<std::string_view> Lexer::token(std::string_view expected, bool ignoreCase) {
-  if (!peekToken(expected, ignoreCase)) return std::nullopt;
-  auto text = skip(utf16Length(expected));
-  skipWhitespacesAndComments();
-  return text;
-}
-
-bool Lexer::peekToken(std::string_view expected, bool ignoreCase) {
-  if (expected.empty()) return false;
-  std::string_view r = rest();
-  if (r.size() < expected.size()) return false;
-  std::string_view head = r.substr(0, expected.size());
-  return ignoreCase ? equalsIgnoreCase(head, expected) : head == expected;
-}
-
-Run Lexer::cachedRun(std::string_view r, const CharClass& characterPattern, const CharClass& firstPattern) {
-  // The text never changes, so the same start and length give the same run.
-  for (const CachedRun& c : runCache_)
-    if (c.at == r.data() && c.size == r.size() && c.characterPattern == &characterPattern && c.firstPattern == &firstPattern)
-      return c.run;
-  Run run = scanRun(r, characterPattern, firstPattern);
-  runCache_[nextRunSlot_] = {r.data(), r.size(), &characterPattern, &firstPattern, run};
-  nextRunSlot_ ^= 1;
-  return run;
-}
-
 std::optional<std::string_view> Lexer::tokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
-  Run run = cachedRun(rest(), characterPattern, firstPattern);
-  if (run.bytes == 0) return std::nullopt;
-  auto text = skip(run.units);
+  std::string_view r = unread();
+  std::size_t bytes = scanRun(r, characterPattern, firstPattern).bytes;
+  if (bytes == 0) return std::nullopt;
+  std::string_view text = r.substr(0, bytes);
+  consume(text);
   skipWhitespacesAndComments();
   return text;
 }
 
 std::optional<std::string_view> Lexer::peekTokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
-  std::string_view r = rest();
-  Run run = cachedRun(r, characterPattern, firstPattern);
-  if (run.bytes == 0) return std::nullopt;
-  return r.substr(0, run.bytes);
+  std::string_view r = unread();
+  std::size_t bytes = scanRun(r, characterPattern, firstPattern).bytes;
+  if (bytes == 0) return std::nullopt;
+  return r.substr(0, bytes);
 }
 
 std::string Lexer::errorMessage(std::string_view expected, std::string_view actual) const {

@@ -29,17 +29,15 @@ std::unique_ptr<L> makeLexer(Args&&... args);
 /// Between two reads the pending space ("previous") holds exactly the white space and comments
 /// between the last consumed token and the read point. All texts are views into the text of
 /// the underlying input (or into the arena), valid as long as that text and the arena.
+///
+/// Over the common input, a `StringParserInput` of a whole text, the reads take a shorter way:
+/// they look at the text in place and consume bytes, without the character-by-character
+/// counting of `skip` (positions are worked out only when asked for). Every other input goes
+/// through the `ParserInput` operations; both ways read the same.
 class Lexer : public ParserInput {
  private:
   ParserInput& input_;
   StringParserInput* whole_;
-
-  /// Calls `f` on the wrapped input; on the common input over a whole text the call is direct,
-  /// which matters on the hot path of every read.
-  template <class F>
-  decltype(auto) on(F f) const {
-    return whole_ != nullptr ? f(*whole_) : f(input_);
-  }
 
  public:
   /// Lets only `makeLexer` construct lexers.
@@ -49,37 +47,37 @@ class Lexer : public ParserInput {
     friend std::unique_ptr<L> makeLexer(Args&&... args);
   };
 
+  /// A lexer over a whole text makes the text the context of the arena (the leaves of the
+  /// tree find their texts through it) unless the arena already serves another.
   Lexer(Key, ParserInput& input, Arena& arena)
-      : input_(input), whole_(dynamic_cast<StringParserInput*>(&input)), arena_(arena) {}
+      : input_(input), whole_(dynamic_cast<StringParserInput*>(&input)), arena_(arena) {
+    if (whole_ != nullptr && arena.context() == nullptr) arena.setContext(&whole_->source());
+  }
   Lexer(const Lexer&) = delete;
   Lexer& operator=(const Lexer&) = delete;
 
   // ParserInput, forwarded to the wrapped input.
-  std::int32_t getCurrent() const override {
-    return on([](auto& in) { return in.getCurrent(); });
-  }
-  std::int32_t getCurrentColumn() const override {
-    return on([](auto& in) { return in.getCurrentColumn(); });
-  }
-  std::int32_t getCurrentLine() const override {
-    return on([](auto& in) { return in.getCurrentLine(); });
-  }
-  bool getEof() override { return on([](auto& in) { return in.getEof(); }); }
-  std::optional<std::string_view> peek(std::int32_t n = 1) override { return on([n](auto& in) { return in.peek(n); }); }
-  std::optional<std::string_view> skip(std::int32_t n = 1) override { return on([n](auto& in) { return in.skip(n); }); }
-  std::string_view skipWhitespaces() override { return on([](auto& in) { return in.skipWhitespaces(); }); }
-  std::string_view rest() override { return on([](auto& in) { return in.rest(); }); }
+  std::int32_t getCurrent() const override { return input_.getCurrent(); }
+  std::int32_t getCurrentColumn() const override { return input_.getCurrentColumn(); }
+  std::int32_t getCurrentLine() const override { return input_.getCurrentLine(); }
+  bool getEof() override { return whole_ != nullptr ? whole_->getEof() : input_.getEof(); }
+  std::optional<std::string_view> peek(std::int32_t n = 1) override { return input_.peek(n); }
+  std::optional<std::string_view> skip(std::int32_t n = 1) override { return input_.skip(n); }
+  std::string_view skipWhitespaces() override { return input_.skipWhitespaces(); }
+  std::string_view rest() override { return unread(); }
   void limitAhead(std::size_t bytes) override { input_.limitAhead(bytes); }
   void clearLimit() override { input_.clearLimit(); }
 
-  /// Consumes the comments at the read point with the white space between them.
-  virtual std::string_view skipComments() = 0;
-  /// Whether a comment may start at the beginning of `text`; a quick test that spares the
-  /// call of `skipComments` between most tokens. The default always says it may.
-  virtual bool mayStartComment(std::string_view text) const {
-    static_cast<void>(text);
-    return true;
-  }
+  /// Consumes the comments at the read point with the white space between them: what
+  /// `commentLength` measures.
+  std::string_view skipComments();
+  /// Bytes of the comments (with the white space between them) at the start of `text`; 0 when
+  /// none starts there. The concrete lexers define their comment form here, as a measure over
+  /// the text, so that the space between tokens is scanned in one pass.
+  virtual std::size_t commentLength(std::string_view text) const = 0;
+  /// The characters a comment may start with; a quick test that spares the measure of
+  /// `commentLength` between most tokens. The default: any character.
+  virtual const CharClass& commentStartCharacters() const;
   /// Pattern of a character that may start an identifier.
   virtual const CharClass& getIdentifierTokenFirstCharacterRegex() const = 0;
   /// Pattern of a character that may continue an identifier.
@@ -89,17 +87,39 @@ class Lexer : public ParserInput {
 
   /// Returns the pending space in front of the token just read and makes the space skipped
   /// after it pending.
-  std::string_view clearPreviousEmptySpace();
+  std::string_view clearPreviousEmptySpace() {
+    std::string_view result = previousEmptySpace_;
+    previousEmptySpace_ = nextEmptySpace_;
+    nextEmptySpace_ = {};
+    return result;
+  }
   /// Skips white space, comments, white space; the text goes to the space after the token.
   std::string_view skipWhitespacesAndComments();
   /// The space in front of the read point that the next leaf will receive.
   std::string_view previousEmptySpace() const { return previousEmptySpace_; }
   /// The read point less the space not yet handed over.
   Position getPosition() const;
+  /// Where `getPosition` stands in the text.
+  const char* positionPointer() {
+    return nextEmptySpace_.empty() ? unread().data() : nextEmptySpace_.data();
+  }
 
   /// Reads a literal text (prefix test, no word boundary); absent without a match.
-  std::optional<std::string_view> token(std::string_view expected, bool ignoreCase);
-  bool peekToken(std::string_view expected, bool ignoreCase = false);
+  std::optional<std::string_view> token(std::string_view expected, bool ignoreCase) {
+    if (!peekToken(expected, ignoreCase)) return std::nullopt;
+    std::string_view text = unread().substr(0, expected.size());
+    consume(text);
+    skipWhitespacesAndComments();
+    return text;
+  }
+  bool peekToken(std::string_view expected, bool ignoreCase = false) {
+    std::string_view r = unread();
+    if (expected.empty() || r.size() < expected.size()) return false;
+    // Most tests fail on the first character; the tokens are short.
+    if (!ignoreCase)
+      return r[0] == expected[0] && (expected.size() == 1 || r.substr(1, expected.size() - 1) == expected.substr(1));
+    return equalsIgnoreCase(r.substr(0, expected.size()), expected);
+  }
   /// Reads the longest run of pattern characters; absent when it is empty.
   std::optional<std::string_view> tokenWith(const CharClass& characterPattern, const CharClass& firstPattern);
   std::optional<std::string_view> tokenWith(const CharClass& characterPattern) {
@@ -115,12 +135,26 @@ class Lexer : public ParserInput {
 
   /// The arena that holds this parse's nodes.
   Arena& arena() const { return arena_; }
+  /// The text the lexer reads, with the positions of its characters (the arena's text for an
+  /// input that reads through another lexer).
+  const SourceText* source() const {
+    return whole_ != nullptr ? &whole_->source() : static_cast<const SourceText*>(arena_.context());
+  }
   /// The input this lexer wraps.
   ParserInput& input() const { return input_; }
 
  protected:
   /// Hook for subclasses that must complete before the first skip (see `makeLexer`).
   void start();
+  /// `rest()`, without the virtual call, for the reads.
+  std::string_view unread() { return whole_ != nullptr ? whole_->rest() : input_.rest(); }
+  /// Consumes `text`, which `rest()` starts with.
+  void consume(std::string_view text) {
+    if (whole_ != nullptr)
+      whole_->skipBytes(text.size());
+    else
+      input_.skip(utf16Length(text));
+  }
 
  private:
   template <class L, class... Args>
@@ -128,26 +162,23 @@ class Lexer : public ParserInput {
 
   /// Appends a piece of skipped text to a space buffer. Pieces come from one text in order,
   /// so the buffer stays a single view; should they not touch, they are joined in the arena.
-  void append(std::string_view& buffer, std::string_view piece);
+  void append(std::string_view& buffer, std::string_view piece) {
+    if (buffer.empty())
+      buffer = piece;
+    else if (buffer.data() + buffer.size() == piece.data())
+      buffer = std::string_view(buffer.data(), buffer.size() + piece.size());
+    else
+      join(buffer, piece);
+  }
+  void join(std::string_view& buffer, std::string_view piece);
 
-  /// The run of pattern characters at the start of `r`. Readers peek the same word many times
-  /// before they read it (one keyword test per alternative), so the last two runs are kept.
-  Run cachedRun(std::string_view r, const CharClass& characterPattern, const CharClass& firstPattern);
-
-  struct CachedRun {
-    const char* at = nullptr;
-    std::size_t size = 0;
-    const CharClass* characterPattern = nullptr;
-    const CharClass* firstPattern = nullptr;
-    Run run;
-  };
-  CachedRun runCache_[2];
-  int nextRunSlot_ = 0;
+  const CharClass* commentStart_ = nullptr;  ///< `commentStartCharacters`, asked once
 
   Arena& arena_;
   std::string_view previousEmptySpace_;
   std::string_view nextEmptySpace_;
-  Position spaceStart_;  // where nextEmptySpace_ begins, valid while it is not empty
+  /// Where `nextEmptySpace_` begins, while it is not empty, for inputs that count as they go.
+  Position spaceStart_;
 };
 
 template <class L, class... Args>

@@ -13,13 +13,28 @@ std::string_view ParserInput::skipWhitespaces() {
   return skip(n).value_or(std::string_view{});
 }
 
+std::int32_t StringParserInput::getCurrentColumn() const { return position().column; }
+
+Position StringParserInput::position() const {
+  Position p = source_.positionAt(pos_);
+  p.offset += beyond_.offset;
+  if (beyond_.line == p.line) p.column += beyond_.column;
+  return p;
+}
+
 std::optional<std::size_t> StringParserInput::bytesFor(std::int32_t n) const {
   if (n < 1) return std::nullopt;
+  if (n == 1 && pos_ < limit_ && static_cast<unsigned char>(text_[pos_]) < 0x80) return 1;
   std::size_t p = pos_;
   std::int32_t units = 0;
   std::string_view shown = text_.substr(0, limit_);
   while (units < n) {
     if (p >= limit_) return std::nullopt;
+    if (static_cast<unsigned char>(shown[p]) < 0x80) {
+      ++p;
+      ++units;
+      continue;
+    }
     CharStep c = charAt(shown, p);
     p += c.bytes;
     units += c.units;
@@ -33,55 +48,28 @@ std::optional<std::string_view> StringParserInput::peek(std::int32_t n) {
   return text_.substr(pos_, *bytes);
 }
 
-std::optional<std::string_view> StringParserInput::skip(std::int32_t n) {
-  // One pass takes the characters and counts their lines and columns.
-  std::size_t p = pos_;
-  std::int32_t units = 0;
-  std::int32_t lines = 0;
-  std::int32_t unitsToBreak = -1;  // units up to and including the last line feed, -1 when none
-  std::string_view shown = text_.substr(0, limit_);
-  while (units < n) {
-    if (p >= limit_) {
-      // Past the end: nothing is returned, but the counters move on so that the parsers see
-      // the end of the input from here.
-      offset_ += n;
-      column_ += n;
-      return std::nullopt;
+std::optional<std::string_view> StringParserInput::skipCounted(std::int32_t n) {
+  auto bytes = bytesFor(n);
+  if (!bytes) {
+    // Past the end (or a count below 1): nothing is taken, but the offset and the column move
+    // on by n so that the parsers see the end of the input from here.
+    if (n >= 1) {
+      std::int32_t line = getCurrentLine();
+      if (beyond_.line != line) beyond_ = {beyond_.offset, 0, line};
+      beyond_.offset += n;
+      beyond_.column += n;
     }
-    if (shown[p] == '\n') {
-      ++lines;
-      unitsToBreak = units + 1;
-    }
-    CharStep c = charAt(shown, p);
-    p += c.bytes;
-    units += c.units;
+    return std::nullopt;
   }
-  if (n < 1) return std::nullopt;
-  std::string_view s = text_.substr(pos_, p - pos_);
-  line_ += lines;
-  column_ = unitsToBreak < 0 ? column_ + units : units - unitsToBreak + 1;
-  offset_ += units;
-  pos_ = p;
+  std::string_view s = text_.substr(pos_, *bytes);
+  pos_ += *bytes;
   return s;
 }
 
 std::string_view StringParserInput::skipWhitespaces() {
   std::size_t p = pos_;
-  std::int32_t lines = 0;
-  std::size_t lastBreak = std::string_view::npos;
-  while (p < limit_ && isWhitespace(text_[p])) {
-    if (text_[p] == '\n') {
-      ++lines;
-      lastBreak = p;
-    }
-    ++p;
-  }
-  std::size_t count = p - pos_;
-  line_ += lines;
-  column_ = lastBreak == std::string_view::npos ? column_ + static_cast<std::int32_t>(count)
-                                                : static_cast<std::int32_t>(p - lastBreak);
-  offset_ += static_cast<std::int32_t>(count);
-  std::string_view s = text_.substr(pos_, count);
+  while (p < limit_ && isWhitespace(text_[p])) ++p;
+  std::string_view s = text_.substr(pos_, p - pos_);
   pos_ = p;
   return s;
 }

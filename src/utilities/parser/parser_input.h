@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "utilities/parser/source_text.h"
 #include "utilities/parser/text_units.h"
 
 namespace utilities::parser {
@@ -46,35 +47,57 @@ class ParserInput {
 constexpr bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 /// `ParserInput` over a whole text held elsewhere (the text must outlive the input).
+///
+/// It keeps only the byte offset of its read point: the offset, line and column in UTF-16
+/// units are worked out from the text when asked for (`SourceText`), which the parsers do
+/// only for diagnostics and a few leaves, so that consuming text costs no counting.
 class StringParserInput final : public ParserInput {
  public:
-  explicit StringParserInput(std::string_view text) : text_(text), limit_(text.size()) {}
+  explicit StringParserInput(std::string_view text) : text_(text), limit_(text.size()), source_(text) {}
 
-  std::int32_t getCurrent() const override { return offset_; }
-  std::int32_t getCurrentColumn() const override { return column_; }
-  std::int32_t getCurrentLine() const override { return line_; }
+  std::int32_t getCurrent() const override { return source_.positionAt(pos_).offset + beyond_.offset; }
+  std::int32_t getCurrentColumn() const override;
+  std::int32_t getCurrentLine() const override { return source_.positionAt(pos_).line; }
   bool getEof() override { return pos_ >= limit_; }
   std::optional<std::string_view> peek(std::int32_t n = 1) override;
-  std::optional<std::string_view> skip(std::int32_t n = 1) override;
+  std::optional<std::string_view> skip(std::int32_t n = 1) override {
+    // One ASCII character, the common case, without the general count.
+    if (n == 1 && pos_ < limit_ && static_cast<unsigned char>(text_[pos_]) < 0x80) return text_.substr(pos_++, 1);
+    return skipCounted(n);
+  }
   std::string_view skipWhitespaces() override;
-  std::string_view rest() override { return text_.substr(pos_, limit_ - pos_); }
+  std::string_view rest() override { return {text_.data() + pos_, limit_ - pos_}; }
   void limitAhead(std::size_t bytes) override;
   void clearLimit() override { limit_ = text_.size(); }
 
+  /// Consumes `bytes` bytes, which must end on a character boundary within `rest()`: the way
+  /// the lexers consume what they matched in `rest()`.
+  void skipBytes(std::size_t bytes) { pos_ += bytes; }
+  /// Offset, line and column of the read point at once.
+  Position position() const;
+
   /// The whole text.
   std::string_view text() const { return text_; }
+  /// The whole text with the positions of its characters.
+  const SourceText& source() const { return source_; }
 
  private:
+  std::optional<std::string_view> skipCounted(std::int32_t n);
   /// Bytes spanned by the next n UTF-16 units, or absent when fewer are left. A surrogate
   /// pair is never split: asking for half of one takes the whole character.
   std::optional<std::size_t> bytesFor(std::int32_t n) const;
 
   std::string_view text_;
-  std::size_t pos_ = 0;    // byte offset of the read point
-  std::size_t limit_;      // byte offset of the end this input shows
-  std::int32_t line_ = 1;
-  std::int32_t column_ = 1;
-  std::int32_t offset_ = 0;
+  std::size_t pos_ = 0;  // byte offset of the read point
+  std::size_t limit_;    // byte offset of the end this input shows
+  SourceText source_;
+  /// What skips past the end added: the offset grows for good, the column until the next
+  /// line (the line itself stays where it was).
+  struct Beyond {
+    std::int32_t offset = 0;
+    std::int32_t column = 0;
+    std::int32_t line = 0;  ///< the line the column part belongs to
+  } beyond_;
 };
 
 }  // namespace utilities::parser

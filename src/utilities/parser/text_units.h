@@ -51,32 +51,36 @@ constexpr std::int32_t utf16Length(std::string_view text) {
 }
 
 /// A pattern of one character, matched against a single character as a whole: a set of
-/// ASCII characters, and whether any non-ASCII character matches.
+/// ASCII characters, and whether any non-ASCII character matches. Kept as a 256-entry table
+/// indexed by the character's first byte.
 class CharClass {
  public:
   /// `chars` lists characters and ranges, as in "a-zA-Z0-9_".
-  constexpr CharClass(std::string_view chars, bool negated = false, bool nonAscii = false)
-      : nonAscii_(nonAscii) {
+  constexpr CharClass(std::string_view chars, bool negated = false, bool nonAscii = false) {
     for (std::size_t i = 0; i < chars.size(); ++i) {
       if (i + 2 < chars.size() && chars[i + 1] == '-') {
-        for (int c = chars[i]; c <= chars[i + 2]; ++c) ascii_[static_cast<std::size_t>(c)] = true;
+        for (int c = chars[i]; c <= chars[i + 2]; ++c) table_[static_cast<std::size_t>(c)] = true;
         i += 2;
       } else {
-        ascii_[static_cast<unsigned char>(chars[i])] = true;
+        table_[static_cast<unsigned char>(chars[i])] = true;
       }
     }
-    if (negated) {
-      for (auto& b : ascii_) b = !b;
-      nonAscii_ = !nonAscii_;
-    }
+    for (std::size_t c = 0x80; c < 0x100; ++c) table_[c] = nonAscii;
+    if (negated)
+      for (auto& b : table_) b = !b;
   }
 
   /// Whether the character starting with byte `lead` matches.
-  constexpr bool matches(unsigned char lead) const { return lead < 0x80 ? ascii_[lead] : nonAscii_; }
+  constexpr bool matches(unsigned char lead) const { return table_[lead]; }
+  /// Whether only ASCII characters match (a run of them is a run of bytes).
+  constexpr bool asciiOnly() const {
+    for (std::size_t c = 0x80; c < 0x100; ++c)
+      if (table_[c]) return false;
+    return true;
+  }
 
  private:
-  std::array<bool, 128> ascii_{};
-  bool nonAscii_ = false;
+  std::array<bool, 256> table_{};
 };
 
 /// The longest run at the start of `text` whose first character matches `first` and whose
@@ -88,9 +92,16 @@ struct Run {
 
 inline Run scanRun(std::string_view text, const CharClass& rest, const CharClass& first) {
   Run run;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  if (text.empty() || !first.matches(bytes[0])) return run;
   while (run.bytes < text.size()) {
-    auto lead = static_cast<unsigned char>(text[run.bytes]);
+    unsigned char lead = bytes[run.bytes];
     if (!(run.bytes == 0 ? first : rest).matches(lead)) break;
+    if (lead < 0x80) {
+      ++run.bytes;
+      ++run.units;
+      continue;
+    }
     CharStep c = charAt(text, run.bytes);
     run.bytes += c.bytes;
     run.units += c.units;

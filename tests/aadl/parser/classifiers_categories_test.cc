@@ -57,7 +57,7 @@ TEST(ComponentCategory, Forms) {
     ASSERT_EQ(out.node->categoryKeywords.size(), c.words.size());
     ASSERT_EQ(out.node->children.size(), c.words.size());
     for (std::size_t i = 0; i < c.words.size(); ++i) {
-      EXPECT_EQ(out.node->categoryKeywords[i]->value, c.words[i]);
+      EXPECT_EQ(out.node->categoryKeywords[i]->value(), c.words[i]);
       EXPECT_EQ(out.node->children[i], out.node->categoryKeywords[i]);
     }
     std::string consumed(c.input.substr(0, c.input.size() - c.rest.size()));

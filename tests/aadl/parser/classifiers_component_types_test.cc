@@ -100,7 +100,7 @@ TEST(ComponentType, NoneSectionHoldsItsSemicolon) {
   const ComponentType* t = readComponentType(*lexing);
   ASSERT_NE(t->features, nullptr);
   ASSERT_EQ(t->features->kind.size(), 1u);
-  EXPECT_EQ(t->features->kind[0]->value, "features");
+  EXPECT_EQ(t->features->kind[0]->value(), "features");
   EXPECT_TRUE(t->features->items.empty());
   EXPECT_EQ(getText(*t->features), " features none;");
   ASSERT_EQ(t->features->children.size(), 3u);
@@ -109,7 +109,7 @@ TEST(ComponentType, NoneSectionHoldsItsSemicolon) {
   t = readComponentType(*twoWords);
   ASSERT_NE(t->internalFeatures, nullptr);
   ASSERT_EQ(t->internalFeatures->kind.size(), 2u);
-  EXPECT_EQ(t->internalFeatures->kind[1]->value, "features");
+  EXPECT_EQ(t->internalFeatures->kind[1]->value(), "features");
 }
 
 TEST(ComponentType, ImplementationName) {

@@ -19,9 +19,9 @@ using testing_support::Lexing;
 
 namespace {
 
-std::string words(std::span<const KeywordNode* const> list) {
+std::string words(const common::parser::List<KeywordNode>& list) {
   std::string s;
-  for (const KeywordNode* k : list) s.append(s.empty() ? "" : " ").append(k->value);
+  for (const KeywordNode* k : list) s.append(s.empty() ? "" : " ").append(k->value());
   return s;
 }
 
@@ -31,7 +31,7 @@ std::string summary(const Connection& c) {
   s += c.refined ? " refined" : "";
   s += " types=" + words(c.types) + " categories=" + words(c.categories);
   if (c.source) s += " source=" + shortenText(*c.source);
-  if (c.direction) s += " " + std::string(c.direction->value);
+  if (c.direction) s += " " + std::string(c.direction->value());
   if (c.target) s += " target=" + shortenText(*c.target);
   if (c.properties) s += " properties=" + std::to_string(c.properties->associations.size());
   if (c.inModes) s += " modes=" + std::to_string(c.inModes->modes.size());
@@ -110,7 +110,7 @@ TEST(Connection, UnnamedWarning) {
   // The empty name stands where the connection begins and takes none of its text.
   EXPECT_EQ(getText(*out.node->name), "");
   EXPECT_EQ(getPosition(*out.node->name), getPosition(*out.node->types[0]));
-  EXPECT_EQ(out.node->types[0]->previousSpace, "  ");
+  EXPECT_EQ(out.node->types[0]->previousSpace(), "  ");
 }
 
 struct Failure {

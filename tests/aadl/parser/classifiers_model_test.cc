@@ -51,7 +51,7 @@ TEST(ClassifierModel, EveryKindOfClassifier) {
     ASSERT_EQ(impl->calls->items.size(), 2u);
     EXPECT_EQ(dynCast<CallSequence>(impl->calls->items[1])->name->fullName, "");
     ASSERT_NE(impl->connections, nullptr);
-    EXPECT_EQ(dynCast<Connection>(impl->connections->items[0])->types[0]->value, "parameter");
+    EXPECT_EQ(dynCast<Connection>(impl->connections->items[0])->types[0]->value(), "parameter");
 
     const auto* process = dynCast<ComponentType>(decls.declarations[7]);
     ASSERT_NE(process, nullptr);
@@ -63,10 +63,10 @@ TEST(ClassifierModel, EveryKindOfClassifier) {
                                  "flight::control::controller.impl", "flight::control::controller.impl.c1",
                                  "flight::control::controller.impl.main", "flight::control::flight.impl"}) {
       SCOPED_TRACE(key);
-      EXPECT_NE(index.find(key), nullptr);
+      EXPECT_TRUE(index.find(key));
     }
-    const UnitNode* type = index.find("flight::control::controller");
-    ASSERT_NE(type, nullptr);
+    auto type = index.find("flight::control::controller");
+    ASSERT_TRUE(type);
     EXPECT_TRUE(isa<ComponentType>(type->node));
   }
 }
@@ -93,7 +93,7 @@ TEST(ClassifierModel, RecordedErrorsLeaveATree) {
   const auto* c = dynCast<Connection>(impl->connections->items[0]);
   const auto* skipped = dynCast<common::parser::ErrorNode>(c->children.back());
   ASSERT_NE(skipped, nullptr);
-  EXPECT_EQ(skipped->value, "c2 : port x -> y;");
+  EXPECT_EQ(skipped->value(), "c2 : port x -> y;");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(MembersInModes, ModeMappingsOfSubcomponents) {
 TEST(MembersInModes, KeywordsKeepTheirTextAndPositionIsThatOfIn) {
   Lexing l("  IN Modes(a)");
   const InModes* n = aadl::parser::readInModes(*l);
-  auto children = common::parser::getChildren(*n);
+  const auto& children = common::parser::getChildren(*n);
   EXPECT_EQ(common::parser::getValue(*children[0]), "IN");
   EXPECT_EQ(common::parser::getValue(*children[1]), "Modes");
   EXPECT_EQ(common::parser::getPosition(*n), (common::parser::Position{2, 1, 3}));

@@ -131,7 +131,7 @@ TEST(MembersModel, MembersAreInTheIdentifierIndex) {
                           "members::sample::generic.impl.cells", "members::sample::generic.impl.clk",
                           "members::sample::generic.impl.e2e", "members::sample::follower.degraded"}) {
     SCOPED_TRACE(key);
-    EXPECT_NE(index.find(key), nullptr);
+    EXPECT_TRUE(index.find(key));
   }
   // The braced list of a member, through the one operation every member answers.
   auto properties = [&](const char* key) { return value(getProperties(*index.find(key)->node)); };

@@ -47,7 +47,7 @@ inline std::string shape(const Node& n) {
   if (common::parser::isa<aadl::parser::PropertyAssociationList>(&n))
     return "Properties(" + common::parser::shortenText(n) + ")";
   if (n.isLeaf()) {
-    std::string_view v = static_cast<const common::parser::LeafNode&>(n).value;
+    std::string_view v = static_cast<const common::parser::LeafNode&>(n).value();
     if (common::parser::isa<common::parser::ErrorNode>(&n)) return "ERR(" + std::string(v) + ")";
     return v.empty() ? "''" : std::string(v);
   }
@@ -69,7 +69,7 @@ inline std::string value(const Node* n) { return n == nullptr ? "-" : common::pa
 
 /// The values of a list, blank-separated, in brackets.
 template <class T>
-std::string values(std::span<const T* const> nodes) {
+std::string values(const common::parser::List<T>& nodes) {
   std::string s = "[";
   for (std::size_t i = 0; i < nodes.size(); ++i) s.append(i ? " " : "").append(value(nodes[i]));
   return s + "]";

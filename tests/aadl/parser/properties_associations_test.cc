@@ -78,7 +78,7 @@ TEST(PropertyAssociation, Fields) {
   Lexing l("Prop +=> constant 1 ms in modes (m1), 2 ms, 3 ms in modes (m2) applies to a.b[1], c @ x in binding (p);");
   const PropertyAssociation* a = readPropertyAssociation(*l);
   EXPECT_EQ(a->propertyName->fullName, "prop");
-  EXPECT_EQ(a->operatorToken->value, "+=>");
+  EXPECT_EQ(a->operatorToken->value(), "+=>");
   EXPECT_TRUE(a->constant);
   ASSERT_EQ(a->assignment->values.size(), 3u);
   ASSERT_EQ(a->assignment->inModes.size(), 3u);
@@ -156,7 +156,7 @@ TEST(PropertyAssociation, MissingSemicolon) {
     EXPECT_EQ(properties_test::errorLines(out.errors), c.errors);
     const auto* last = common::parser::dynCast<common::parser::ErrorNode>(out.node->children.back());
     ASSERT_TRUE(last);
-    EXPECT_EQ(last->value, c.lastChild);
+    EXPECT_EQ(last->value(), c.lastChild);
     EXPECT_EQ(out.rest, c.rest);
     EXPECT_EQ(getText(*out.node) + out.pending + out.rest, c.input);
   }

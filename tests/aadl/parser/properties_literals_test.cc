@@ -53,9 +53,9 @@ TEST(Numeral, PeekLooksAtOneCharacter) {
 TEST(Numeral, LeafFieldsAndEquality) {
   Lexing l(" -- c\n  1_0");
   const NumeralNode* n = readNumeral(*l);
-  EXPECT_EQ(n->position, (Position{8, 2, 3}));
-  EXPECT_EQ(n->previousSpace, " -- c\n  ");
-  EXPECT_EQ(n->value, "1_0");
+  EXPECT_EQ(n->position(), (Position{8, 2, 3}));
+  EXPECT_EQ(n->previousSpace(), " -- c\n  ");
+  EXPECT_EQ(n->value(), "1_0");
   EXPECT_FALSE(n->hexa);
   EXPECT_EQ(toDebugString(*n), "NumeralNode(position=[2,3], previousSpace= -- c\n  , value=1_0, hexa=false)");
 
@@ -100,22 +100,22 @@ TEST(IntegerLiteral, FieldsAndPositions) {
   Lexing l("- 16#A#e+2");
   const IntegerLiteral* n = readIntegerLiteral(*l);
   ASSERT_TRUE(n->sign);
-  EXPECT_EQ(n->sign->value, "-");
-  EXPECT_EQ(n->base->value, "16");
+  EXPECT_EQ(n->sign->value(), "-");
+  EXPECT_EQ(n->base->value(), "16");
   EXPECT_FALSE(n->base->hexa);
-  EXPECT_EQ(n->integerPart->value, "A");
+  EXPECT_EQ(n->integerPart->value(), "A");
   EXPECT_TRUE(n->integerPart->hexa);
-  EXPECT_EQ(n->exponent->value, "2");
+  EXPECT_EQ(n->exponent->value(), "2");
   // The literal starts at its sign; the blank is the numeral's space.
   EXPECT_EQ(getPosition(*n), (Position{0, 1, 1}));
-  EXPECT_EQ(n->base->previousSpace, " ");
+  EXPECT_EQ(n->base->previousSpace(), " ");
 
   Lexing e("12 E5");
   const IntegerLiteral* m = readIntegerLiteral(*e);
   EXPECT_EQ(m->sign, nullptr);
   EXPECT_EQ(m->base, nullptr);
-  EXPECT_EQ(m->exponent->value, "5");
-  EXPECT_EQ(static_cast<const common::parser::LeafNode*>(m->children[1])->previousSpace, " ");
+  EXPECT_EQ(m->exponent->value(), "5");
+  EXPECT_EQ(static_cast<const common::parser::LeafNode*>(m->children[1])->previousSpace(), " ");
 }
 
 TEST(RealLiteral, Forms) {
@@ -131,11 +131,11 @@ TEST(RealLiteral, Forms) {
 
   Lexing l("-1.0e-3");
   const RealLiteral* r = readRealLiteral(*l);
-  EXPECT_EQ(r->sign->value, "-");
-  EXPECT_EQ(r->integerPart->value, "1");
-  EXPECT_EQ(r->decimalPart->value, "0");
-  EXPECT_EQ(r->exponentSign->value, "-");
-  EXPECT_EQ(r->exponent->value, "3");
+  EXPECT_EQ(r->sign->value(), "-");
+  EXPECT_EQ(r->integerPart->value(), "1");
+  EXPECT_EQ(r->decimalPart->value(), "0");
+  EXPECT_EQ(r->exponentSign->value(), "-");
+  EXPECT_EQ(r->exponent->value(), "3");
 
   const Failure failures[] = {
       {"integer bound", "0 .. 1.5", "Expecting '.' at line 1, column 3 but is '.. 1.5'"},
@@ -194,8 +194,8 @@ TEST(StringLiteral, Characters) {
     Lexing lexing{std::string(c.input)};
     auto out = run(lexing, [](AadlLexer& l) { return readStringLiteral(l); });
     ASSERT_TRUE(out.node) << *out.failure;
-    EXPECT_EQ(out.node->literal->value, c.characters);
-    EXPECT_EQ(out.node->literal->previousSpace, "");
+    EXPECT_EQ(out.node->literal->value(), c.characters);
+    EXPECT_EQ(out.node->literal->previousSpace(), "");
     EXPECT_EQ(out.node->children.size(), 3u);
     EXPECT_EQ(out.rest, c.rest);
     EXPECT_EQ(getText(*out.node) + out.pending + out.rest, c.input);
@@ -204,7 +204,7 @@ TEST(StringLiteral, Characters) {
   Lexing l("  \"ab\"");
   const StringLiteral* s = readStringLiteral(*l);
   EXPECT_EQ(getPosition(*s), (Position{2, 1, 3}));
-  EXPECT_EQ(s->literal->position, (Position{3, 1, 4}));
+  EXPECT_EQ(s->literal->position(), (Position{3, 1, 4}));
   EXPECT_EQ(shortenText(*s), "\"ab\"");
   Lexing blanks("\" a  b \"");
   EXPECT_EQ(shortenText(*readStringLiteral(*blanks)), "\" a  b \"");

@@ -53,7 +53,7 @@ inline void shapeTo(const common::parser::Node& node, std::string& out) {
       out.push_back('s');
     else if (isa<ErrorNode>(&node))
       out.push_back('E');
-    out.append("'").append(leaf.value).append("'");
+    out.append("'").append(leaf.value()).append("'");
     return;
   }
   out.append(kindName(node.kind)).append("(");

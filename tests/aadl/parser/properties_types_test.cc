@@ -147,14 +147,14 @@ TEST(PropertyOwner, Words) {
   const auto* word = common::parser::dynCast<KeywordNode>(a->children[4]);
   ASSERT_TRUE(word);
   EXPECT_EQ(*word->keyword, kw::Processor);
-  EXPECT_EQ(word->value, "Processor");
+  EXPECT_EQ(word->value(), "Processor");
 }
 
 TEST(EnumerationType, Elements) {
   Lexing l("enumeration ( Low, -- between\n Medium, High )");
   const EnumerationType* e = readEnumerationType(*l);
   ASSERT_EQ(e->enums.size(), 3u);
-  EXPECT_EQ(e->enums[0]->name->name->value, "Low");
+  EXPECT_EQ(e->enums[0]->name->name->value(), "Low");
   EXPECT_EQ(e->enums[1]->name->fullName, "medium");
   EXPECT_EQ(e->enums[2]->name->fullName, "high");
   EXPECT_EQ(common::parser::getName(*e->enums[2]), e->enums[2]->name);
@@ -184,7 +184,7 @@ TEST(UnitsType, Units) {
   EXPECT_EQ(list->derivedUnits[0]->referenceUnit->fullName, "ps");
   EXPECT_EQ(shortenText(*list->derivedUnits[1]), "us => ns * 1000");
   EXPECT_TRUE(isa<RealLiteral>(list->derivedUnits[2]->multiplier));
-  EXPECT_EQ(static_cast<const IntegerLiteral*>(list->derivedUnits[3]->multiplier)->sign->value, "-");
+  EXPECT_EQ(static_cast<const IntegerLiteral*>(list->derivedUnits[3]->multiplier)->sign->value(), "-");
 
   Lexing one("units ( ms )");
   const auto* single = common::parser::dynCast<UnitsList>(readUnitsType(*one)->children[1]);

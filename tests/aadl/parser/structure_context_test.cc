@@ -47,8 +47,8 @@ TEST(ParserContext, KeysOfPackagesAndAnnexLibraries) {
   auto p = parseText("package Avionics::Nav public annex Vesk {** x **}; end Avionics::Nav;");
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
   EXPECT_EQ(keys(p->context), (std::vector<std::string>{"avionics::nav", "avionics::nav::vesk"}));
-  const UnitNode* annex = p->context.identifierIndex().find("avionics::nav::vesk");
-  ASSERT_NE(annex, nullptr);
+  auto annex = p->context.identifierIndex().find("avionics::nav::vesk");
+  ASSERT_TRUE(annex);
   EXPECT_EQ(annex->toString(), "Unit[model] AnnexSubclause [1,30]");
   ASSERT_EQ(annex->parents.size(), 3u);  // specification, package, public section
   EXPECT_EQ(AadlParserContext::buildFullName(annex->parents, "vesk"), "avionics::nav::vesk");

@@ -52,7 +52,7 @@ TEST(Specification, SectionsAndProperties) {
   EXPECT_TRUE(pkg->publicSection->imports.empty());
   EXPECT_TRUE(pkg->publicSection->declarations.empty());
   EXPECT_EQ(pkg->privateSection->declarations.size(), 1u);
-  EXPECT_EQ(pkg->publicSection->visibility->value, "Public");
+  EXPECT_EQ(pkg->publicSection->visibility->value(), "Public");
   ASSERT_NE(pkg->privateSection, nullptr);
   ASSERT_NE(pkg->properties, nullptr);
   EXPECT_EQ(getText(*pkg->properties), " properties none;");
@@ -172,7 +172,7 @@ TEST(Specification, RenamesForms) {
   Lexing category("Local renames thread group Pkg::T.impl;");
   EXPECT_EQ(readAliasDeclaration(*category)->targetReference->fullName, "pkg::t.impl");
   Lexing all("renames Pkg::Sub::all;");
-  const auto* allRef = readAliasDeclaration(*all)->allReference;
+  const aadl::parser::AllReference* allRef = readAliasDeclaration(*all)->allReference;
   ASSERT_EQ(allRef->nameSpace.size(), 2u);
   EXPECT_EQ(allRef->children.size(), 5u);
 }

@@ -89,7 +89,7 @@ TEST(Lexer, ErrorMessageUsesTheReadPoint) {
 TEST(CommonLexer, KeywordReads) {
   Lexing l("END foo");
   auto* k = l->readKeyword(kw::End);
-  EXPECT_EQ(k->value, "END");
+  EXPECT_EQ(k->value(), "END");
   EXPECT_EQ(*k->keyword, kw::End);
 
   Lexing in("inverse feature");
@@ -140,7 +140,7 @@ TEST(CommonLexer, OneOfTokensKeepsListOrder) {
   Lexing a("->");
   EXPECT_EQ(a->peekOneOfTokens({"->", "-"}), "->");
   EXPECT_EQ(a->peekOneOfTokens({"-", "->"}), "-");
-  EXPECT_EQ(a->readOneOfTokens({"-", "->"})->value, "-");
+  EXPECT_EQ(a->readOneOfTokens({"-", "->"})->value(), "-");
 }
 
 struct SemicolonCase {
@@ -170,10 +170,10 @@ TEST(CommonLexer, SemicolonRecovery) {
     EXPECT_EQ(l->errors[0].message, c.message);
     EXPECT_EQ(l->errors[0].length, c.length);
     EXPECT_EQ(node->message, c.message);
-    EXPECT_EQ(node->value, c.errorValue);
+    EXPECT_EQ(node->value(), c.errorValue);
     if (*c.next) {
       auto* word = l->readIdentifier();
-      EXPECT_EQ(word->value, c.next);
+      EXPECT_EQ(word->value(), c.next);
     }
   }
   Lexing ok("x ;");
@@ -187,7 +187,7 @@ TEST(CommonLexer, MissingSemicolonAtColumnOneKeepsTheLineBreak) {
   l->readIdentifier();
   l->readSemiColon();
   auto* y = l->readIdentifier();
-  EXPECT_EQ(y->previousSpace, "\n");
+  EXPECT_EQ(y->previousSpace(), "\n");
 }
 
 TEST(CommonLexer, FinalNodeHoldsTrailingSpace) {
@@ -196,8 +196,8 @@ TEST(CommonLexer, FinalNodeHoldsTrailingSpace) {
   l->readIdentifier();
   l->readToken(";");
   auto* f = l->finalNode();
-  EXPECT_EQ(f->previousSpace, "\n-- bye\n");
-  EXPECT_EQ(f->position, (Position{14, 3, 1}));
+  EXPECT_EQ(f->previousSpace(), "\n-- bye\n");
+  EXPECT_EQ(f->position(), (Position{14, 3, 1}));
 }
 
 TEST(AadlLexer, ReservedWords) {
@@ -211,7 +211,7 @@ TEST(AadlLexer, ReservedWords) {
 TEST(AadlLexer, Identifiers) {
   for (const char* w : {"a_b", "_x", "x_", "a__b"}) {
     Lexing l(w);
-    EXPECT_EQ(l->readIdentifier()->value, w);
+    EXPECT_EQ(l->readIdentifier()->value(), w);
   }
   Lexing accent("\xC3\xA9t\xC3\xA9");
   EXPECT_FALSE(accent->peekIdentifier());

@@ -17,9 +17,9 @@ namespace {
 
 struct Composite {
   Arena arena;
-  const IdentifierNode* a = arena.make<IdentifierNode>(Position{1, 1, 2}, " ", "a");
-  const TokenNode* sep = arena.make<TokenNode>(Position{2, 1, 3}, "", "::");
-  const IdentifierNode* b = arena.make<IdentifierNode>(Position{12, 2, 2}, " -- c\n ", "b");
+  const IdentifierNode* a = makeLeaf<IdentifierNode>(arena, Position{1, 1, 2}, " ", "a");
+  const TokenNode* sep = makeLeaf<TokenNode>(arena, Position{2, 1, 3}, "", "::");
+  const IdentifierNode* b = makeLeaf<IdentifierNode>(arena, Position{12, 2, 2}, " -- c\n ", "b");
 
   const aadl::parser::PackageIdentifier* build() {
     PackageIdentifierBuilder builder;
@@ -47,21 +47,21 @@ TEST(Node, CompositeTexts) {
 
 TEST(Node, LeafTexts) {
   Arena arena;
-  auto* space = arena.make<SpaceAndCommentNode>(Position{3, 1, 4}, "\n-- x\n");
+  auto* space = makeLeaf<SpaceAndCommentNode>(arena, Position{3, 1, 4}, "\n-- x\n", "");
   EXPECT_EQ(getText(*space), "\n-- x\n");
   EXPECT_EQ(getValue(*space), "");
-  auto* error = arena.make<ErrorNode>(Position{3, 2, 1}, "", "", "Missing ; before line 2", ErrorType::Severe);
+  auto* error = makeLeaf<ErrorNode>(arena, Position{3, 2, 1}, "", "", "Missing ; before line 2", ErrorType::Severe);
   EXPECT_EQ(getText(*error), "");
-  auto* id = arena.make<IdentifierNode>(Position{0, 1, 1}, "  ", "Abc");
+  auto* id = makeLeaf<IdentifierNode>(arena, Position{0, 1, 1}, "  ", "Abc");
   EXPECT_EQ(shortenText(*id), "Abc");
   EXPECT_EQ(toDebugString(*id), "IdentifierNode(position=[1,1], previousSpace=  , value=Abc)");
 }
 
 TEST(Node, ValueEquality) {
   Arena arena;
-  auto* t1 = arena.make<TokenNode>(Position{4, 1, 5}, " ", "::");
-  auto* t2 = arena.make<TokenNode>(Position{4, 1, 5}, " ", "::");
-  auto* t3 = arena.make<TokenNode>(Position{9, 1, 10}, " ", "::");
+  auto* t1 = makeLeaf<TokenNode>(arena, Position{4, 1, 5}, " ", "::");
+  auto* t2 = makeLeaf<TokenNode>(arena, Position{4, 1, 5}, " ", "::");
+  auto* t3 = makeLeaf<TokenNode>(arena, Position{9, 1, 10}, " ", "::");
   EXPECT_TRUE(nodeEquals(*t1, *t2));
   EXPECT_EQ(nodeHash(*t1), nodeHash(*t2));
   EXPECT_FALSE(nodeEquals(*t1, *t3));
@@ -72,8 +72,8 @@ TEST(Node, ValueEquality) {
 
 TEST(Builder, Slots) {
   Arena arena;
-  auto* x = arena.make<IdentifierNode>(Position{0, 1, 1}, "", "x");
-  auto* y = arena.make<IdentifierNode>(Position{2, 1, 3}, " ", "y");
+  auto* x = makeLeaf<IdentifierNode>(arena, Position{0, 1, 1}, "", "x");
+  auto* y = makeLeaf<IdentifierNode>(arena, Position{2, 1, 3}, " ", "y");
 
   ElementIdentifierBuilder twice;
   twice.name.set(x);

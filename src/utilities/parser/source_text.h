@@ -1,0 +1,51 @@
+// A whole text being parsed, and the positions (offset, line, column in UTF-16 code units) of
+// its characters, answered from byte offsets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "utilities/parser/position.h"
+
+namespace utilities::parser {
+
+/// The text a `StringParserInput` reads. The syntax tree's leaves keep byte offsets into it and
+/// ask it for their positions, so that no leaf has to store one. The tables behind
+/// `positionAt` are built on the first question (most parses never ask one).
+class SourceText {
+ public:
+  /// `text` must outlive this object.
+  explicit SourceText(std::string_view text) : text_(text) {}
+  SourceText(const SourceText&) = delete;
+  SourceText& operator=(const SourceText&) = delete;
+
+  std::string_view text() const { return text_; }
+  /// Whether `p` points into the text (its end included).
+  bool holds(const char* p) const { return p >= text_.data() && p <= text_.data() + text_.size(); }
+
+  /// The position of the character that starts at byte `offset` (at most the text's size),
+  /// counted as `StringParserInput` counts: lines by line feeds only, offsets and columns in
+  /// UTF-16 code units.
+  Position positionAt(std::size_t offset) const;
+
+ private:
+  void index() const;
+  /// UTF-16 units of the characters in front of byte `offset`.
+  std::int32_t unitsBefore(std::size_t offset) const;
+
+  std::string_view text_;
+  mutable bool indexed_ = false;
+  /// Byte offset of the start of each line; the first is 0.
+  mutable std::vector<std::uint32_t> lineStarts_;
+  /// Only for texts that are not pure ASCII: for every stretch of `kStride` bytes, the first
+  /// character that starts in it or later (as a distance from the stretch's start) and the
+  /// UTF-16 units in front of that character. A position then needs at most one stretch of
+  /// counting, however long its line.
+  static constexpr std::size_t kStride = 256;
+  mutable std::vector<std::uint32_t> strideUnits_;
+  mutable std::vector<std::uint8_t> strideSkip_;
+};
+
+}  // namespace utilities::parser
