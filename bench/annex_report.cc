@@ -34,7 +34,7 @@ std::string readFile(const char* path) {
 
 /// The error a sub-parser recorded inside the raw text, if any.
 const common::parser::ParsingError* errorInside(const AadlParsedUnit& parsed, const RawAnnexContentNode& raw) {
-  std::int32_t from = raw.position.offset;
+  std::int32_t from = raw.position.get().offset;
   std::int32_t to = from + utilities::parser::utf16Length(raw.value);
   for (const auto& e : parsed.lexer->errors)
     if (e.position.offset >= from && e.position.offset <= to) return &e;

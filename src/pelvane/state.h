@@ -13,7 +13,7 @@
 
 #include "factout/converter_driver.h"
 #include "factout/emitter.h"
-#include "factout/arena.h"
+#include "utilities/arena.h"
 #include "pelvane/facts.h"
 
 namespace pelvane {
@@ -178,7 +178,7 @@ class ConverterState {
 
   std::string elementId_, elementName_;
   std::vector<OpenElement> open_;
-  factout::Arena parserStack_;
+  utilities::Arena parserStack_;
 };
 
 }  // namespace pelvane

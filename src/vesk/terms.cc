@@ -78,9 +78,11 @@ const StringLiteral* readStringLiteral(VeskLexer& lexer) {
   }
   std::string_view text = r.substr(0, end);
   if (!text.empty()) lexer.skip(utilities::parser::utf16Length(text));
-  // Where the text ends, at the closing quote.
+  // Its position is where the text ends, at the closing quote, not where it starts: the leaf
+  // keeps it.
   Position p = lexer.getPosition();
-  b.literal.set(lexer.arena().make<StringNode>(p, lexer.clearPreviousEmptySpace(), text));
+  b.literal.set(common::parser::makeLeaf<StringNode>(
+      lexer.arena(), common::parser::LeafText{p, lexer.clearPreviousEmptySpace(), text, text.data(), nullptr, true}));
   b.add(lexer.readToken("'"));
   return b.build(lexer.arena());
 }

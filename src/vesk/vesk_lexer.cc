@@ -8,9 +8,8 @@ namespace vesk {
 using utilities::parser::isWhitespace;
 using utilities::parser::utf16Length;
 
-std::string_view VeskLexer::skipComments() {
+std::size_t VeskLexer::commentLength(std::string_view r) const {
   // Inside an annex the input ends at the closer, so no comment can run past it.
-  std::string_view r = rest();
   std::size_t p = 0;
   while (p < r.size()) {
     if (r[p] == '%') {
@@ -27,8 +26,7 @@ std::string_view VeskLexer::skipComments() {
     }
     while (p < r.size() && isWhitespace(r[p])) ++p;
   }
-  if (p == 0) return {};
-  return skip(utf16Length(r.substr(0, p))).value_or(std::string_view{});
+  return p;
 }
 
 bool VeskLexer::peekNumeral() {
@@ -38,10 +36,9 @@ bool VeskLexer::peekNumeral() {
 
 // [0-9]+
 const NumeralNode* VeskLexer::readNumeral() {
-  Position p = getPosition();
   auto digits = tokenWith(digitRegex);
   if (!digits) parsingFailure("numeral");
-  return arena().make<NumeralNode>(p, clearPreviousEmptySpace(), *digits);
+  return makeLeaf<NumeralNode>(digits->data(), clearPreviousEmptySpace(), *digits);
 }
 
 }  // namespace vesk

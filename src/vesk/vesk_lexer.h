@@ -27,12 +27,11 @@ class VeskLexer : public common::parser::CommonLexer {
   /// Every character of a numeral.
   static constexpr CharClass digitRegex{"0-9"};
 
-  /// Consumes a series of comments ("%" to the line feed, "/*" to the first "*/") with the
-  /// white space after each.
-  std::string_view skipComments() override;
-  bool mayStartComment(std::string_view text) const override {
-    return text.starts_with('%') || text.starts_with("/*");
-  }
+  /// A series of comments ("%" to the line feed, "/*" to the first "*/") with the white space
+  /// after each.
+  std::size_t commentLength(std::string_view text) const override;
+  const CharClass& commentStartCharacters() const override { return commentStart; }
+  static constexpr CharClass commentStart{"%/"};
   const CharClass& getIdentifierTokenFirstCharacterRegex() const override { return variableFirstCharacter; }
   const CharClass& getIdentifierTokenRegex() const override { return variableCharacter; }
   /// Vesk reserves no word.

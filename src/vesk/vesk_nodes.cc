@@ -20,70 +20,70 @@ const Cut* makeCut(Arena& arena, const TokenNode* bang) {
 
 const Vesk* VeskBuilder::build(Arena& arena) const {
   auto* n = makeNode<Vesk>(arena);
-  n->clauses = clause.build(arena);
+  n->clauses = clause;
   return n;
 }
 
 const Clause* ClauseBuilder::build(Arena& arena) const {
   auto* n = makeNode<Clause>(arena);
-  n->left = left.get();
-  n->right = right.build(arena);
+  n->left = left;
+  n->right = right;
   return n;
 }
 
 const Predicate* PredicateBuilder::build(Arena& arena) const {
   auto* n = makeNode<Predicate>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const BinaryExpression* BinaryExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<BinaryExpression>(arena);
-  n->left = left.get();
-  n->operatorToken = operatorToken.get();
-  n->right = right.get();
+  n->left = left;
+  n->operatorToken = operatorToken;
+  n->right = right;
   return n;
 }
 
 const Atom* AtomBuilder::build(Arena& arena) const {
   auto* n = makeNode<Atom>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const Variable* VariableBuilder::build(Arena& arena) const {
   auto* n = makeNode<Variable>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const NumeralLiteral* NumeralLiteralBuilder::build(Arena& arena) const {
   auto* n = makeNode<NumeralLiteral>(arena);
-  n->literal = literal.get();
+  n->literal = literal;
   return n;
 }
 
 const StringLiteral* StringLiteralBuilder::build(Arena& arena) const {
   auto* n = makeNode<StringLiteral>(arena);
-  n->literal = literal.get();
+  n->literal = literal;
   return n;
 }
 
 const BooleanLiteral* BooleanLiteralBuilder::build(Arena& arena) const {
   auto* n = makeNode<BooleanLiteral>(arena);
-  n->literal = literal.get();
+  n->literal = literal;
   return n;
 }
 
 const ArrayExpression* ArrayExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ArrayExpression>(arena);
-  n->items = item.build(arena);
+  n->items = item;
   return n;
 }
 
 const ParenthesisExpression* ParenthesisExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ParenthesisExpression>(arena);
-  n->expression = expression.get();
+  n->expression = expression;
   return n;
 }
 

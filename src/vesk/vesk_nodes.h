@@ -27,6 +27,8 @@ using common::parser::NodeKind;
 using common::parser::Position;
 using common::parser::StringNode;
 using common::parser::TokenNode;
+using common::parser::Field;
+using common::parser::List;
 using common::parser::Tree;
 
 using Nodes = std::span<const Node* const>;
@@ -37,8 +39,8 @@ struct Clause;
 
 /// A run of decimal digits exactly as written (no sign, no fraction).
 struct NumeralNode final : Leaf<NumeralNode, NodeKind::VeskNumeralNode> {
-  using Leaf::Leaf;
-  auto fields() const { return std::tie(position, previousSpace, value); }
+  explicit NumeralNode(const common::parser::LeafPlace& place) : Leaf(place) {}
+  auto fields() const { return std::make_tuple(position(), previousSpace(), value()); }
   static constexpr std::array<std::string_view, 3> fieldNames{"position", "previousSpace", "value"};
 };
 
@@ -47,7 +49,7 @@ struct NumeralNode final : Leaf<NumeralNode, NodeKind::VeskNumeralNode> {
 /// The body of one annex: the clauses of a library, or the one goal expression of a
 /// subclause; the last child is the space node after the last token.
 struct Vesk final : Tree<Vesk, NodeKind::Vesk> {
-  std::span<const Clause* const> clauses;  ///< empty for a subclause
+  List<Clause> clauses{this};  ///< empty for a subclause
   auto fields() const { return std::tie(children, clauses); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "clauses"};
 };
@@ -56,8 +58,8 @@ struct Predicate;
 
 /// head [ ":-" body ] "."
 struct Clause final : Tree<Clause, NodeKind::Clause> {
-  const Predicate* left = nullptr;
-  Nodes right;  ///< the body expression, empty for a fact
+  Field<Predicate> left{this};
+  List<Node> right{this};  ///< the body expression, empty for a fact
   auto fields() const { return std::tie(children, left, right); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "left", "right"};
 };
@@ -66,16 +68,16 @@ struct Atom;
 
 /// atom [ "(" arguments ")" ]; the arguments are one expression, among the children only.
 struct Predicate final : Tree<Predicate, NodeKind::Predicate> {
-  const Atom* name = nullptr;
+  Field<Atom> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// primary operator expression: nested to the right, no operator binds tighter than another.
 struct BinaryExpression final : Tree<BinaryExpression, NodeKind::VeskBinaryExpression> {
-  const Node* left = nullptr;
-  const TokenNode* operatorToken = nullptr;  ///< the operator as written
-  const Node* right = nullptr;
+  Field<Node> left{this};
+  Field<TokenNode> operatorToken{this};  ///< the operator as written
+  Field<Node> right{this};
   auto fields() const { return std::tie(children, left, operatorToken, right); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "left", "operator", "right"};
 };
@@ -90,49 +92,49 @@ struct Cut final : Tree<Cut, NodeKind::Cut> {
 
 /// [$a-z][a-zA-Z0-9_]*
 struct Atom final : Tree<Atom, NodeKind::Atom> {
-  const IdentifierNode* name = nullptr;
+  Field<IdentifierNode> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// [A-Z_][a-zA-Z0-9_]*
 struct Variable final : Tree<Variable, NodeKind::Variable> {
-  const IdentifierNode* name = nullptr;
+  Field<IdentifierNode> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// [0-9]+
 struct NumeralLiteral final : Tree<NumeralLiteral, NodeKind::NumeralLiteral> {
-  const NumeralNode* literal = nullptr;
+  Field<NumeralNode> literal{this};
   auto fields() const { return std::tie(children, literal); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "literal"};
 };
 
 /// "'" text "'"; a doubled quote stays two characters of the text.
 struct StringLiteral final : Tree<StringLiteral, NodeKind::VeskStringLiteral> {
-  const StringNode* literal = nullptr;
+  Field<StringNode> literal{this};
   auto fields() const { return std::tie(children, literal); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "literal"};
 };
 
 /// true | false, in any case, as written
 struct BooleanLiteral final : Tree<BooleanLiteral, NodeKind::VeskBooleanLiteral> {
-  const TokenNode* literal = nullptr;
+  Field<TokenNode> literal{this};
   auto fields() const { return std::tie(children, literal); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "literal"};
 };
 
 /// "[" [ expression ] "]"; items written with "," arrive as one binary expression.
 struct ArrayExpression final : Tree<ArrayExpression, NodeKind::ArrayExpression> {
-  Nodes items;  ///< at most one expression
+  List<Node> items{this};  ///< at most one expression
   auto fields() const { return std::tie(children, items); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "items"};
 };
 
 /// "(" expression ")"
 struct ParenthesisExpression final : Tree<ParenthesisExpression, NodeKind::VeskParenthesisExpression> {
-  const Node* expression = nullptr;
+  Field<Node> expression{this};
   auto fields() const { return std::tie(children, expression); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "expression"};
 };

@@ -49,18 +49,18 @@ TEST(VeskLexer, Words) {
       case Variable:
         ASSERT_TRUE(l->peekIdentifier());
         EXPECT_FALSE(peekAtomName(*l));
-        word = l->readIdentifier()->value;
+        word = l->readIdentifier()->value();
         break;
       case Atom:
         ASSERT_TRUE(peekAtomName(*l));
         EXPECT_FALSE(l->peekIdentifier());
         EXPECT_FALSE(l->peekNumeral());
-        word = readAtomName(*l)->value;
+        word = readAtomName(*l)->value();
         break;
       case Numeral:
         ASSERT_TRUE(l->peekNumeral());
         EXPECT_FALSE(l->peekIdentifier());
-        word = l->readNumeral()->value;
+        word = l->readNumeral()->value();
         break;
     }
     EXPECT_EQ(word, c.word);
@@ -73,7 +73,7 @@ TEST(VeskLexer, NoWordIsReserved) {
     SCOPED_TRACE(word);
     EXPECT_FALSE(VeskLexing("x")->isKeyword(word));
     VeskLexing l(word);
-    EXPECT_EQ(readAtomName(*l)->value, word);
+    EXPECT_EQ(readAtomName(*l)->value(), word);
   }
 }
 
@@ -87,9 +87,9 @@ TEST(VeskLexer, NoSignInANumeral) {
 TEST(VeskLexer, NumeralLeaf) {
   VeskLexing l("% n\n  0042 x");
   const vesk::NumeralNode* n = l->readNumeral();
-  EXPECT_EQ(n->value, "0042");
-  EXPECT_EQ(n->previousSpace, "% n\n  ");
-  EXPECT_EQ(n->position, (Position{6, 2, 3}));
+  EXPECT_EQ(n->value(), "0042");
+  EXPECT_EQ(n->previousSpace(), "% n\n  ");
+  EXPECT_EQ(n->position(), (Position{6, 2, 3}));
   EXPECT_EQ(common::parser::getText(*n), "% n\n  0042");
 }
 
@@ -111,8 +111,8 @@ TEST(VeskLexer, CommentsGoInFrontOfTheNextToken) {
     SCOPED_TRACE(c.name);
     VeskLexing l(c.text);
     const auto* atom = readAtomName(*l);
-    EXPECT_EQ(atom->value, "foo");
-    EXPECT_EQ(atom->previousSpace, c.space);
+    EXPECT_EQ(atom->value(), "foo");
+    EXPECT_EQ(atom->previousSpace(), c.space);
     EXPECT_TRUE(l->getEof());
   }
 }
@@ -125,7 +125,7 @@ TEST(VeskLexer, CommentsRunToTheEndOfTheText) {
     VeskLexing l(text);
     readAtomName(*l);
     EXPECT_TRUE(l->getEof());
-    EXPECT_EQ(l->finalNode()->previousSpace, std::string_view(text).substr(3));
+    EXPECT_EQ(l->finalNode()->previousSpace(), std::string_view(text).substr(3));
     EXPECT_TRUE(l->errors.empty());
   }
 }
@@ -136,16 +136,16 @@ TEST(VeskLexer, CommentTextIsNotSkippedTwice) {
   VeskLexing l("% head\n/* b */ X");
   EXPECT_EQ(l->previousEmptySpace(), "% head\n/* b */ ");
   const auto* x = l->readIdentifier();
-  EXPECT_EQ(x->previousSpace, "% head\n/* b */ ");
-  EXPECT_EQ(x->position, (Position{15, 2, 9}));
+  EXPECT_EQ(x->previousSpace(), "% head\n/* b */ ");
+  EXPECT_EQ(x->position(), (Position{15, 2, 9}));
 }
 
 TEST(VeskLexer, CrlfPositions) {
   VeskLexing l("a\r\n% c\r\n  B");
   readAtomName(*l);
   const auto* b = l->readIdentifier();
-  EXPECT_EQ(b->previousSpace, "\r\n% c\r\n  ");
-  EXPECT_EQ(b->position, (Position{10, 3, 3}));
+  EXPECT_EQ(b->previousSpace(), "\r\n% c\r\n  ");
+  EXPECT_EQ(b->position(), (Position{10, 3, 3}));
 }
 
 }  // namespace

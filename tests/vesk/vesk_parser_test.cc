@@ -77,7 +77,7 @@ TEST(VeskParser, EveryOperatorIsReadWhole) {
     VeskLexing l("X " + std::string(op) + " Y");
     const auto* b = dynCast<BinaryExpression>(parseComponent(*l)->children[0]);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->operatorToken->value, op);
+    EXPECT_EQ(b->operatorToken->value(), op);
     EXPECT_NE(dynCast<Variable>(b->left), nullptr);
     EXPECT_NE(dynCast<Variable>(b->right), nullptr);
   }
@@ -90,7 +90,7 @@ TEST(VeskParser, OperatorsNestToTheRight) {
   const auto* top = dynCast<BinaryExpression>(parseComponent(*l)->children[0]);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(dump(*top), "(V:A , (V:B = (V:C + (N:1 ; V:D))))");
-  EXPECT_EQ(top->operatorToken->value, ",");
+  EXPECT_EQ(top->operatorToken->value(), ",");
   EXPECT_EQ(getText(*top->left), "A");
   EXPECT_EQ(getText(*top->right), " B = C + 1 ; D");
   EXPECT_EQ(top->children.size(), 3u);
@@ -189,8 +189,8 @@ TEST(VeskParser, RootsAndClauses) {
   EXPECT_TRUE(lib->clauses[1]->right.empty());
   EXPECT_EQ(getPreviousSpace(*lib->clauses[1]), "");
   EXPECT_EQ(getText(*lib->clauses[1]), "\nb(1).");
-  EXPECT_EQ(lib->clauses[1]->left->name->name->previousSpace, "\n");
-  EXPECT_EQ(dynCast<common::parser::SpaceAndCommentNode>(lib->children[2])->previousSpace, "\n");
+  EXPECT_EQ(lib->clauses[1]->left->name->name->previousSpace(), "\n");
+  EXPECT_EQ(dynCast<common::parser::SpaceAndCommentNode>(lib->children[2])->previousSpace(), "\n");
 
   VeskLexing rule("g :- a, b, c.");
   const Clause* c = parseLibrary(*rule)->clauses[0];
@@ -235,7 +235,7 @@ TEST(VeskParser, GoalNodes) {
   EXPECT_EQ(getText(*q->children[1]), "(");
   const auto* args = dynCast<BinaryExpression>(q->children[2]);
   ASSERT_NE(args, nullptr);
-  EXPECT_EQ(args->operatorToken->value, ",");
+  EXPECT_EQ(args->operatorToken->value(), ",");
   EXPECT_EQ(getText(*q->children[3]), ")");
 }
 
@@ -247,7 +247,7 @@ TEST(VeskParser, TermNodes) {
   ASSERT_EQ(a->items.size(), 1u);
   EXPECT_EQ(a->children[1], a->items[0]);
   const auto* pair = dynCast<BinaryExpression>(a->items[0]);
-  EXPECT_EQ(dynCast<Variable>(pair->right)->name->previousSpace, " ");
+  EXPECT_EQ(dynCast<Variable>(pair->right)->name->previousSpace(), " ");
   EXPECT_EQ(getText(*a), "[1, X]");
 
   VeskLexing none("[ ]");
@@ -258,8 +258,8 @@ TEST(VeskParser, TermNodes) {
   VeskLexing numeral("% n\n12");
   const auto* n = dynCast<NumeralLiteral>(parseComponent(*numeral)->children[0]);
   ASSERT_NE(n, nullptr);
-  EXPECT_EQ(n->literal->previousSpace, "% n\n");
-  EXPECT_EQ(n->literal->value, "12");
+  EXPECT_EQ(n->literal->previousSpace(), "% n\n");
+  EXPECT_EQ(n->literal->value(), "12");
   EXPECT_EQ(getPreviousSpace(*n), "");
   EXPECT_EQ(getPosition(*n), (Position{4, 2, 1}));
 
@@ -269,15 +269,15 @@ TEST(VeskParser, TermNodes) {
   const auto* s = dynCast<StringLiteral>(dynCast<BinaryExpression>(parseComponent(*str)->children[0])->right);
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->children.size(), 3u);
-  EXPECT_EQ(s->literal->previousSpace, " ");
-  EXPECT_EQ(s->literal->value, "a b");
-  EXPECT_EQ(s->literal->position, (Position{9, 1, 10}));
+  EXPECT_EQ(s->literal->previousSpace(), " ");
+  EXPECT_EQ(s->literal->value(), "a b");
+  EXPECT_EQ(s->literal->position(), (Position{9, 1, 10}));
   EXPECT_EQ(getText(*s), " ' a b'");
 
   VeskLexing comment("'% c\nx'");
   const auto* sc = dynCast<StringLiteral>(parseComponent(*comment)->children[0]);
-  EXPECT_EQ(sc->literal->previousSpace, "% c\n");
-  EXPECT_EQ(sc->literal->value, "x");
+  EXPECT_EQ(sc->literal->previousSpace(), "% c\n");
+  EXPECT_EQ(sc->literal->value(), "x");
 
   VeskLexing paren("( a )");
   const auto* pe = dynCast<ParenthesisExpression>(parseComponent(*paren)->children[0]);
@@ -288,7 +288,7 @@ TEST(VeskParser, TermNodes) {
   VeskLexing boolean("FALSE");
   const auto* b = dynCast<BooleanLiteral>(parseComponent(*boolean)->children[0]);
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->literal->value, "FALSE");
+  EXPECT_EQ(b->literal->value(), "FALSE");
 }
 
 TEST(VeskParser, EqualityHashAndDebugText) {

@@ -50,7 +50,7 @@ inline void dumpTo(const common::parser::Node& n, std::string& out) {
     }
     out.append(".");
   } else if (const auto* p = dynCast<vesk::Predicate>(node)) {
-    out.append(p->name->name->value);
+    out.append(p->name->name->value());
     if (p->children.size() > 1) {
       out.append("(");
       dumpTo(*p->children[2], out);
@@ -59,21 +59,21 @@ inline void dumpTo(const common::parser::Node& n, std::string& out) {
   } else if (const auto* b = dynCast<vesk::BinaryExpression>(node)) {
     out.append("(");
     dumpTo(*b->left, out);
-    out.append(" ").append(b->operatorToken->value).append(" ");
+    out.append(" ").append(b->operatorToken->value()).append(" ");
     dumpTo(*b->right, out);
     out.append(")");
   } else if (dynCast<vesk::Cut>(node)) {
     out.append("!");
   } else if (const auto* a = dynCast<vesk::Atom>(node)) {
-    out.append("A:").append(a->name->value);
+    out.append("A:").append(a->name->value());
   } else if (const auto* var = dynCast<vesk::Variable>(node)) {
-    out.append("V:").append(var->name->value);
+    out.append("V:").append(var->name->value());
   } else if (const auto* num = dynCast<vesk::NumeralLiteral>(node)) {
-    out.append("N:").append(num->literal->value);
+    out.append("N:").append(num->literal->value());
   } else if (const auto* s = dynCast<vesk::StringLiteral>(node)) {
-    out.append("S:").append(s->literal->value);
+    out.append("S:").append(s->literal->value());
   } else if (const auto* bo = dynCast<vesk::BooleanLiteral>(node)) {
-    out.append("B:").append(bo->literal->value);
+    out.append("B:").append(bo->literal->value());
   } else if (const auto* l = dynCast<vesk::ArrayExpression>(node)) {
     out.append("[");
     if (!l->items.empty()) dumpTo(*l->items.front(), out);

@@ -2,6 +2,7 @@
 #include "aadl/parser/keyword_node.h"
 
 #include "aadl/parser/aadl_keyword.h"
+#include "ba/parser/ba_keyword.h"
 
 namespace aadl::parser {
 
@@ -12,9 +13,10 @@ const Keyword* KeywordRef::get() const {
   switch (table) {
     case common::parser::KeywordTable::Aadl:
       return &aadlKeywords[ordinal];
-    default:
-      return nullptr;  // a table whose lexer is not written yet makes no leaves
+    case common::parser::KeywordTable::BehaviorAnnex:
+      return &ba::parser::baKeywords[ordinal];
   }
+  return nullptr;
 }
 
 }  // namespace aadl::parser

@@ -14,8 +14,8 @@ std::int32_t lastLine(const Node& node) {
   return line(children.empty() ? node : *children.back());
 }
 
-std::string_view keywordText(const KeywordNode& keyword) { return keyword.value; }
+std::string_view keywordText(const KeywordNode& keyword) { return keyword.value(); }
 
-std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value; }
+std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value(); }
 
 }  // namespace aadl::transformation

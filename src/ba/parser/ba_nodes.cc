@@ -10,240 +10,240 @@ namespace ba::parser {
 
 const BehaviorAnnex* BehaviorAnnexBuilder::build(Arena& arena) const {
   auto* n = makeNode<BehaviorAnnex>(arena);
-  n->variables = variable.build(arena);
-  n->states = state.build(arena);
-  n->transitions = transition.build(arena);
+  n->variables = variable;
+  n->states = state;
+  n->transitions = transition;
   return n;
 }
 
 const BehaviorVariable* BehaviourVariableBuilder::build(Arena& arena) const {
   auto* n = makeNode<BehaviorVariable>(arena);
-  n->names = name.build(arena);
-  n->type = type.get();
-  n->initialValue = initialValue.get();
-  n->properties = properties.get();
+  n->names = name;
+  n->type = type;
+  n->initialValue = initialValue;
+  n->properties = properties;
   return n;
 }
 
 const SingleBehaviorVariable* SingleBehaviorVariableBuilder::build(Arena& arena) const {
   auto* n = makeNode<SingleBehaviorVariable>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const BehaviorState* BehaviourStateBuilder::build(Arena& arena) const {
   auto* n = makeNode<BehaviorState>(arena);
-  n->names = name.build(arena);
-  n->kinds = kind.build(arena);
+  n->names = name;
+  n->kinds = kind;
   return n;
 }
 
 const SingleBehaviorState* SingleBehaviorStateBuilder::build(Arena& arena) const {
   auto* n = makeNode<SingleBehaviorState>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const BehaviorTransition* BehaviorTransitionBuilder::build(Arena& arena) const {
   auto* n = makeNode<BehaviorTransition>(arena);
-  n->name = name.get();
-  n->priority = priority.get();
-  n->sources = source.build(arena);
-  n->condition = condition.get();
-  n->destination = destination.get();
-  n->block = block.get();
+  n->name = name;
+  n->priority = priority;
+  n->sources = source;
+  n->condition = condition;
+  n->destination = destination;
+  n->block = block;
   return n;
 }
 
 const DispatchCondition* DispatchConditionBuilder::build(Arena& arena) const {
   auto* n = makeNode<DispatchCondition>(arena);
-  n->trigger = trigger.get();
-  n->frozens = frozen.build(arena);
+  n->trigger = trigger;
+  n->frozens = frozen;
   return n;
 }
 
 const ExternalCondition* ExternalConditionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ExternalCondition>(arena);
-  n->expression = expression.get();
+  n->expression = expression;
   return n;
 }
 
 const AccessTrigger* AccessTriggerBuilder::build(Arena& arena) const {
   auto* n = makeNode<AccessTrigger>(arena);
-  n->expression = expression.get();
+  n->expression = expression;
   return n;
 }
 
 const TimeoutTrigger* TimeoutTriggerBuilder::build(Arena& arena) const {
   auto* n = makeNode<TimeoutTrigger>(arena);
-  n->timeout = timeout.get();
-  n->resetPorts = resetPort.build(arena);
+  n->timeout = timeout;
+  n->resetPorts = resetPort;
   return n;
 }
 
 const BinaryTrigger* BinaryTriggerBuilder::build(Arena& arena) const {
   auto* n = makeNode<BinaryTrigger>(arena);
-  n->left = left.get();
-  n->op = op.get();
-  n->right = right.get();
+  n->left = left;
+  n->op = op;
+  n->right = right;
   return n;
 }
 
 const TriggerReference* TriggerReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<TriggerReference>(arena);
-  n->reference = reference.get();
+  n->reference = reference;
   return n;
 }
 
 const ActionBlock* ActionBlockBuilder::build(Arena& arena) const {
   auto* n = makeNode<ActionBlock>(arena);
-  n->action = action.get();
-  n->timeout = timeout.get();
+  n->action = action;
+  n->timeout = timeout;
   return n;
 }
 
 const ActionSequence* ActionSequenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ActionSequence>(arena);
-  n->actions = action.build(arena);
+  n->actions = action;
   return n;
 }
 
 const ActionSet* ActionSetBuilder::build(Arena& arena) const {
   auto* n = makeNode<ActionSet>(arena);
-  n->actions = action.build(arena);
+  n->actions = action;
   return n;
 }
 
 const AssignmentAction* AssignmentActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<AssignmentAction>(arena);
-  n->target = target.get();
-  n->assignedValue = assignedValue.get();
+  n->target = target;
+  n->assignedValue = assignedValue;
   return n;
 }
 
 const CommunicationAction* CommunicationActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<CommunicationAction>(arena);
-  n->target = target.get();
-  n->operatorToken = operatorToken.get();
-  n->parameters = parameter.build(arena);
+  n->target = target;
+  n->operatorToken = operatorToken;
+  n->parameters = parameter;
   return n;
 }
 
 const ConditionalAction* ConditionalActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ConditionalAction>(arena);
-  n->condition = condition.get();
-  n->ifBranch = ifBranch.get();
-  n->elsifConditions = elsifCondition.build(arena);
-  n->elsifBranches = elsifBranch.build(arena);
-  n->elseBranch = elseBranch.get();
+  n->condition = condition;
+  n->ifBranch = ifBranch;
+  n->elsifConditions = elsifCondition;
+  n->elsifBranches = elsifBranch;
+  n->elseBranch = elseBranch;
   return n;
 }
 
 const ForAction* ForActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ForAction>(arena);
-  n->kind = kind.get();
-  n->iteratorName = iteratorName.get();
-  n->iteratorType = iteratorType.get();
-  n->values = values.get();
-  n->action = action.get();
+  n->kind = kind;
+  n->iteratorName = iteratorName;
+  n->iteratorType = iteratorType;
+  n->values = values;
+  n->action = action;
   return n;
 }
 
 const WhileAction* WhileActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<WhileAction>(arena);
-  n->condition = condition.get();
-  n->action = action.get();
+  n->condition = condition;
+  n->action = action;
   return n;
 }
 
 const DoUntilAction* DoUntilActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<DoUntilAction>(arena);
-  n->condition = condition.get();
-  n->action = action.get();
+  n->condition = condition;
+  n->action = action;
   return n;
 }
 
 const TimedAction* TimedActionBuilder::build(Arena& arena) const {
   auto* n = makeNode<TimedAction>(arena);
-  n->start = start.get();
-  n->end = end.get();
-  n->bindings = binding.build(arena);
+  n->start = start;
+  n->end = end;
+  n->bindings = binding;
   return n;
 }
 
 const Time* TimeBuilder::build(Arena& arena) const {
   auto* n = makeNode<Time>(arena);
-  n->timeValue = timeValue.get();
-  n->unit = unit.get();
+  n->timeValue = timeValue;
+  n->unit = unit;
   return n;
 }
 
 const BinaryExpression* BinaryExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<BinaryExpression>(arena);
-  n->left = left.get();
-  n->operators = operators.build(arena);
-  n->right = right.get();
+  n->left = left;
+  n->operators = operators;
+  n->right = right;
   return n;
 }
 
 const UnaryExpression* UnaryExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<UnaryExpression>(arena);
-  n->operators = operators.build(arena);
-  n->inner = inner.get();
+  n->operators = operators;
+  n->inner = inner;
   return n;
 }
 
 const ParenthesisExpression* ParenthesisExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<ParenthesisExpression>(arena);
-  n->inner = inner.get();
+  n->inner = inner;
   return n;
 }
 
 const MetaExpression* MetaExpressionBuilder::build(Arena& arena) const {
   auto* n = makeNode<MetaExpression>(arena);
-  n->inner = inner.get();
-  n->keyword = keyword.get();
+  n->inner = inner;
+  n->keyword = keyword;
   return n;
 }
 
 const RangeValue* RangeValueBuilder::build(Arena& arena) const {
   auto* n = makeNode<RangeValue>(arena);
-  n->start = start.get();
-  n->end = end.get();
+  n->start = start;
+  n->end = end;
   return n;
 }
 
 const ValueReference* ValueReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ValueReference>(arena);
-  n->fragments = fragment.build(arena);
+  n->fragments = fragment;
   // Most references are one name: its lower-cased word is the whole shortened text.
   if (const auto* only = n->children.size() == 1 ? common::parser::dynCast<NameFragment>(n->children[0]) : nullptr) {
-    n->fullName = aadl::parser::lowerCased(arena, only->name->value);
+    aadl::parser::setFullName(n->fullName, {}, only->name);
     return n;
   }
   std::string text = common::parser::shortenText(*n);
-  for (char& c : text) c = utilities::parser::asciiLower(c);
-  n->fullName = arena.intern(text);
+  std::string_view pieces[] = {text};
+  n->fullName.assignLowered(pieces);
   return n;
 }
 
 const NameFragment* NameFragmentBuilder::build(Arena& arena) const {
   auto* n = makeNode<NameFragment>(arena);
-  n->name = name.get();
+  n->name = name;
   return n;
 }
 
 const IndexedFragment* IndexedFragmentBuilder::build(Arena& arena) const {
   auto* n = makeNode<IndexedFragment>(arena);
-  n->name = name.get();
-  n->index = index.get();
+  n->name = name;
+  n->index = index;
   return n;
 }
 
 const PropertyFragment* PropertyFragmentBuilder::build(Arena& arena) const {
   auto* n = makeNode<PropertyFragment>(arena);
-  n->propertySet = propertySet.get();
-  n->name = name.get();
+  n->propertySet = propertySet;
+  n->name = name;
   return n;
 }
 

@@ -40,6 +40,9 @@ using common::parser::ModelProperty;
 using common::parser::Node;
 using common::parser::NodeKind;
 using common::parser::TokenNode;
+using common::parser::Field;
+using common::parser::List;
+using common::parser::TextRef;
 using common::parser::Tree;
 using Nodes = std::span<const Node* const>;
 
@@ -71,19 +74,19 @@ struct ValueReference;
 /// [variables { variable }] [states { state }] [transitions { transition }], then the space
 /// before the closing "**}" as the last child.
 struct BehaviorAnnex final : Tree<BehaviorAnnex, NodeKind::BehaviorAnnex> {
-  std::span<const BehaviorVariable* const> variables;
-  std::span<const BehaviorState* const> states;
-  std::span<const BehaviorTransition* const> transitions;
+  List<BehaviorVariable> variables{this};
+  List<BehaviorState> states{this};
+  List<BehaviorTransition> transitions{this};
   auto fields() const { return std::tie(children, variables, states, transitions); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "variables", "states", "transitions"};
 };
 
 /// name { , name } : classifier [ := constant ] [ { properties } ] ;
 struct BehaviorVariable final : Tree<BehaviorVariable, NodeKind::BehaviorVariable> {
-  std::span<const SingleBehaviorVariable* const> names;  ///< never empty
-  const ComponentReference* type = nullptr;
-  const Node* initialValue = nullptr;  ///< Value: a literal or a value reference; absent without ":="
-  const PropertyAssociationList* properties = nullptr;
+  List<SingleBehaviorVariable> names{this};  ///< never empty
+  Field<ComponentReference> type{this};
+  Field<Node> initialValue{this};  ///< Value: a literal or a value reference; absent without ":="
+  Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, names, type, initialValue, properties); }
   static constexpr std::array<std::string_view, 5> fieldNames{"children", "names", "type", "initialValue",
                                                               "properties"};
@@ -91,22 +94,22 @@ struct BehaviorVariable final : Tree<BehaviorVariable, NodeKind::BehaviorVariabl
 
 /// One declared variable name (its only child).
 struct SingleBehaviorVariable final : Tree<SingleBehaviorVariable, NodeKind::SingleBehaviorVariable> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// name { , name } : [initial] [complete] [final] state ;
 struct BehaviorState final : Tree<BehaviorState, NodeKind::BehaviorState> {
-  std::span<const SingleBehaviorState* const> names;  ///< never empty
-  std::span<const KeywordNode* const> kinds;          ///< the kind words present, in source order
+  List<SingleBehaviorState> names{this};  ///< never empty
+  List<KeywordNode> kinds{this};          ///< the kind words present, in source order
   auto fields() const { return std::tie(children, names, kinds); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "names", "kinds"};
 };
 
 /// One declared state name (its only child).
 struct SingleBehaviorState final : Tree<SingleBehaviorState, NodeKind::SingleBehaviorState> {
-  const ElementIdentifier* name = nullptr;
+  Field<ElementIdentifier> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
@@ -115,12 +118,12 @@ struct SingleBehaviorState final : Tree<SingleBehaviorState, NodeKind::SingleBeh
 /// An unnamed transition has the empty name (placed where the token after its first source
 /// starts) as its first child.
 struct BehaviorTransition final : Tree<BehaviorTransition, NodeKind::BehaviorTransition> {
-  const ElementIdentifier* name = nullptr;
-  const NumeralNode* priority = nullptr;
-  std::span<const ElementReference* const> sources;  ///< never empty
-  const Node* condition = nullptr;                   ///< Condition; absent for "-[ ]->"
-  const ElementReference* destination = nullptr;
-  const ActionBlock* block = nullptr;
+  Field<ElementIdentifier> name{this};
+  Field<NumeralNode> priority{this};
+  List<ElementReference> sources{this};  ///< never empty
+  Field<Node> condition{this};                   ///< Condition; absent for "-[ ]->"
+  Field<ElementReference> destination{this};
+  Field<ActionBlock> block{this};
   auto fields() const { return std::tie(children, name, priority, sources, condition, destination, block); }
   static constexpr std::array<std::string_view, 7> fieldNames{"children",  "name",        "priority", "sources",
                                                               "condition", "destination", "block"};
@@ -130,15 +133,15 @@ struct BehaviorTransition final : Tree<BehaviorTransition, NodeKind::BehaviorTra
 
 /// on dispatch [trigger] [ frozen [(] port { , port } [)] ]
 struct DispatchCondition final : Tree<DispatchCondition, NodeKind::DispatchCondition> {
-  const Node* trigger = nullptr;  ///< DispatchTrigger; absent after a bare "on dispatch"
-  std::span<const ElementReference* const> frozens;
+  Field<Node> trigger{this};  ///< DispatchTrigger; absent after a bare "on dispatch"
+  List<ElementReference> frozens{this};
   auto fields() const { return std::tie(children, trigger, frozens); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "trigger", "frozens"};
 };
 
 /// on trigger-expression
 struct ExternalCondition final : Tree<ExternalCondition, NodeKind::ExternalCondition> {
-  const Node* expression = nullptr;  ///< TriggerExpression
+  Field<Node> expression{this};  ///< TriggerExpression
   auto fields() const { return std::tie(children, expression); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "expression"};
 };
@@ -157,15 +160,15 @@ struct InternalCondition final : Tree<InternalCondition, NodeKind::InternalCondi
 
 /// A trigger expression as a dispatch trigger (its only child).
 struct AccessTrigger final : Tree<AccessTrigger, NodeKind::AccessTrigger> {
-  const Node* expression = nullptr;  ///< TriggerExpression
+  Field<Node> expression{this};  ///< TriggerExpression
   auto fields() const { return std::tie(children, expression); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "expression"};
 };
 
 /// timeout [ ( port { or port } ) ] [time]
 struct TimeoutTrigger final : Tree<TimeoutTrigger, NodeKind::TimeoutTrigger> {
-  const Time* timeout = nullptr;
-  std::span<const ElementReference* const> resetPorts;
+  Field<Time> timeout{this};
+  List<ElementReference> resetPorts{this};
   auto fields() const { return std::tie(children, timeout, resetPorts); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "timeout", "resetPorts"};
 };
@@ -178,16 +181,16 @@ struct StopTrigger final : Tree<StopTrigger, NodeKind::StopTrigger> {
 
 /// reference ( and | or ) trigger-expression, nested to the right.
 struct BinaryTrigger final : Tree<BinaryTrigger, NodeKind::BinaryTrigger> {
-  const Node* left = nullptr;  ///< TriggerExpression: always a TriggerReference as read
-  const KeywordNode* op = nullptr;
-  const Node* right = nullptr;  ///< TriggerExpression
+  Field<Node> left{this};  ///< TriggerExpression: always a TriggerReference as read
+  Field<KeywordNode> op{this};
+  Field<Node> right{this};  ///< TriggerExpression
   auto fields() const { return std::tie(children, left, op, right); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "left", "op", "right"};
 };
 
 /// identifier { . identifier } as a trigger (its only child).
 struct TriggerReference final : Tree<TriggerReference, NodeKind::TriggerReference> {
-  const ModelReference* reference = nullptr;
+  Field<ModelReference> reference{this};
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
 };
@@ -196,30 +199,30 @@ struct TriggerReference final : Tree<TriggerReference, NodeKind::TriggerReferenc
 
 /// { action-list } [ timeout time ]
 struct ActionBlock final : Tree<ActionBlock, NodeKind::ActionBlock> {
-  const Node* action = nullptr;  ///< Action: one action, an ActionSequence or an ActionSet
-  const Time* timeout = nullptr;
+  Field<Node> action{this};  ///< Action: one action, an ActionSequence or an ActionSet
+  Field<Time> timeout{this};
   auto fields() const { return std::tie(children, action, timeout); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "action", "timeout"};
 };
 
 /// action ; action { ; action }
 struct ActionSequence final : Tree<ActionSequence, NodeKind::ActionSequence> {
-  Nodes actions;  ///< Action, at least two; the separators are children only
+  List<Node> actions{this};  ///< Action, at least two; the separators are children only
   auto fields() const { return std::tie(children, actions); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "actions"};
 };
 
 /// action & action { & action }
 struct ActionSet final : Tree<ActionSet, NodeKind::ActionSet> {
-  Nodes actions;  ///< Action, at least two; the separators are children only
+  List<Node> actions{this};  ///< Action, at least two; the separators are children only
   auto fields() const { return std::tie(children, actions); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "actions"};
 };
 
 /// target := ( any | value )
 struct AssignmentAction final : Tree<AssignmentAction, NodeKind::AssignmentAction> {
-  const ValueReference* target = nullptr;
-  const Node* assignedValue = nullptr;  ///< Value, an `Any` for the keyword any
+  Field<ValueReference> target{this};
+  Field<Node> assignedValue{this};  ///< Value, an `Any` for the keyword any
   auto fields() const { return std::tie(children, target, assignedValue); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "target", "assignedValue"};
 };
@@ -232,9 +235,9 @@ struct Any final : Tree<Any, NodeKind::Any> {
 
 /// target ( !< | !> | >> | ! | ? ) [ ( value { , value } ) ]
 struct CommunicationAction final : Tree<CommunicationAction, NodeKind::CommunicationAction> {
-  const ValueReference* target = nullptr;
-  const TokenNode* operatorToken = nullptr;  ///< the field "operator"
-  Nodes parameters;                          ///< Value; empty without "("
+  Field<ValueReference> target{this};
+  Field<TokenNode> operatorToken{this};  ///< the field "operator"
+  List<Node> parameters{this};                          ///< Value; empty without "("
   auto fields() const { return std::tie(children, target, operatorToken, parameters); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "target", "operator", "parameters"};
 };
@@ -242,11 +245,11 @@ struct CommunicationAction final : Tree<CommunicationAction, NodeKind::Communica
 /// if ( value ) branch { elsif ( value ) branch } [ else branch ] end if, a branch being an
 /// action list with an optional "{" before it and an optional "}" after it.
 struct ConditionalAction final : Tree<ConditionalAction, NodeKind::ConditionalAction> {
-  const Node* condition = nullptr;  ///< Value
-  const Node* ifBranch = nullptr;   ///< Action
-  Nodes elsifConditions;            ///< Value, one per elsif part
-  Nodes elsifBranches;              ///< Action, one per elsif part
-  const Node* elseBranch = nullptr;  ///< Action; absent without else
+  Field<Node> condition{this};  ///< Value
+  Field<Node> ifBranch{this};   ///< Action
+  List<Node> elsifConditions{this};            ///< Value, one per elsif part
+  List<Node> elsifBranches{this};              ///< Action, one per elsif part
+  Field<Node> elseBranch{this};  ///< Action; absent without else
   auto fields() const { return std::tie(children, condition, ifBranch, elsifConditions, elsifBranches, elseBranch); }
   static constexpr std::array<std::string_view, 6> fieldNames{"children",        "condition",     "ifBranch",
                                                               "elsifConditions", "elsifBranches", "elseBranch"};
@@ -254,11 +257,11 @@ struct ConditionalAction final : Tree<ConditionalAction, NodeKind::ConditionalAc
 
 /// ( for | forall ) ( name [ : classifier ] in value ) { action-list }
 struct ForAction final : Tree<ForAction, NodeKind::ForAction> {
-  const KeywordNode* kind = nullptr;  ///< for or forall as written (hides `Node::kind` by name only)
-  const ElementIdentifier* iteratorName = nullptr;
-  const ComponentReference* iteratorType = nullptr;
-  const Node* values = nullptr;  ///< Value
-  const Node* action = nullptr;  ///< Action
+  Field<KeywordNode> kind{this};  ///< for or forall as written (hides `Node::kind` by name only)
+  Field<ElementIdentifier> iteratorName{this};
+  Field<ComponentReference> iteratorType{this};
+  Field<Node> values{this};  ///< Value
+  Field<Node> action{this};  ///< Action
   auto fields() const { return std::tie(children, kind, iteratorName, iteratorType, values, action); }
   static constexpr std::array<std::string_view, 6> fieldNames{"children", "kind",   "iteratorName",
                                                               "iteratorType", "values", "action"};
@@ -266,25 +269,25 @@ struct ForAction final : Tree<ForAction, NodeKind::ForAction> {
 
 /// while ( value ) { action-list }
 struct WhileAction final : Tree<WhileAction, NodeKind::WhileAction> {
-  const Node* condition = nullptr;  ///< Value
-  const Node* action = nullptr;     ///< Action
+  Field<Node> condition{this};  ///< Value
+  Field<Node> action{this};     ///< Action
   auto fields() const { return std::tie(children, condition, action); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "condition", "action"};
 };
 
 /// do action-list until ( value )
 struct DoUntilAction final : Tree<DoUntilAction, NodeKind::DoUntilAction> {
-  const Node* condition = nullptr;  ///< Value
-  const Node* action = nullptr;     ///< Action
+  Field<Node> condition{this};  ///< Value
+  Field<Node> action{this};     ///< Action
   auto fields() const { return std::tie(children, condition, action); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "condition", "action"};
 };
 
 /// computation ( time [ .. time ] ) [ in binding ( classifier [ , classifier ] ) ]
 struct TimedAction final : Tree<TimedAction, NodeKind::TimedAction> {
-  const Time* start = nullptr;
-  const Time* end = nullptr;
-  std::span<const ComponentReference* const> bindings;
+  Field<Time> start{this};
+  Field<Time> end{this};
+  List<ComponentReference> bindings{this};
   auto fields() const { return std::tie(children, start, end, bindings); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "start", "end", "bindings"};
 };
@@ -293,48 +296,48 @@ struct TimedAction final : Tree<TimedAction, NodeKind::TimedAction> {
 
 /// value unit
 struct Time final : Tree<Time, NodeKind::Time> {
-  const Node* timeValue = nullptr;  ///< Value
-  const ElementReference* unit = nullptr;
+  Field<Node> timeValue{this};  ///< Value
+  Field<ElementReference> unit{this};
   auto fields() const { return std::tie(children, timeValue, unit); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "timeValue", "unit"};
 };
 
 /// left operator value: the right operand is always a whole value, so chains nest to the right.
 struct BinaryExpression final : Tree<BinaryExpression, NodeKind::BaBinaryExpression> {
-  const Node* left = nullptr;  ///< Value
-  Nodes operators;             ///< the field "operator": one token or keyword, or "and" "then", "or" "else"
-  const Node* right = nullptr;  ///< Value
+  Field<Node> left{this};  ///< Value
+  List<Node> operators{this};             ///< the field "operator": one token or keyword, or "and" "then", "or" "else"
+  Field<Node> right{this};  ///< Value
   auto fields() const { return std::tie(children, left, operators, right); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "left", "operator", "right"};
 };
 
 /// ( + | - | abs | not ) value
 struct UnaryExpression final : Tree<UnaryExpression, NodeKind::UnaryExpression> {
-  Nodes operators;              ///< the field "operator": exactly one token or keyword
-  const Node* inner = nullptr;  ///< Value
+  List<Node> operators{this};              ///< the field "operator": exactly one token or keyword
+  Field<Node> inner{this};  ///< Value
   auto fields() const { return std::tie(children, operators, inner); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "operator", "inner"};
 };
 
 /// ( value )
 struct ParenthesisExpression final : Tree<ParenthesisExpression, NodeKind::BaParenthesisExpression> {
-  const Node* inner = nullptr;  ///< Value
+  Field<Node> inner{this};  ///< Value
   auto fields() const { return std::tie(children, inner); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "inner"};
 };
 
 /// reference ' ( count | fresh | updated )
 struct MetaExpression final : Tree<MetaExpression, NodeKind::MetaExpression> {
-  const Node* inner = nullptr;  ///< always the ValueReference before the quote
-  const KeywordNode* keyword = nullptr;
+  Field<Node> inner{this};  ///< always the ValueReference before the quote
+  Field<KeywordNode> keyword{this};
   auto fields() const { return std::tie(children, inner, keyword); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "inner", "keyword"};
 };
 
 /// value .. value
 struct RangeValue final : Tree<RangeValue, NodeKind::RangeValue> {
-  const Node* start = nullptr;  ///< Value
-  const Node* end = nullptr;    ///< Value
+  Field<Node> start{this};  ///< Value
+  Field<Node> end{this};    ///< Value
   auto fields() const { return std::tie(children, start, end); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "start", "end"};
 };
@@ -342,10 +345,10 @@ struct RangeValue final : Tree<RangeValue, NodeKind::RangeValue> {
 /// # name [ :: name ] | name { :: name } [index] { . ( name [index] | bound ) } [ # name ]
 /// The punctuation and the bound keywords are children of the reference, not fragments.
 struct ValueReference final : Tree<ValueReference, NodeKind::BaValueReference> {
-  Nodes fragments;  ///< ValueReferenceFragment, never empty
+  List<Node> fragments{this};  ///< ValueReferenceFragment, never empty
   /// The shortened text lower-cased, punctuation and single blanks kept ("a . b[1]"); no
   /// part of equality, hash or the diagnostic text.
-  std::string_view fullName;
+  TextRef fullName;
   auto fields() const { return std::tie(children, fragments); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
   std::string_view getFullName() const { return fullName; }
@@ -353,23 +356,23 @@ struct ValueReference final : Tree<ValueReference, NodeKind::BaValueReference> {
 
 /// A plain name of a value reference (its only child).
 struct NameFragment final : Tree<NameFragment, NodeKind::NameFragment> {
-  const IdentifierNode* name = nullptr;
+  Field<IdentifierNode> name{this};
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
 /// name [ value ]
 struct IndexedFragment final : Tree<IndexedFragment, NodeKind::IndexedFragment> {
-  const IdentifierNode* name = nullptr;
-  const Node* index = nullptr;  ///< Value
+  Field<IdentifierNode> name{this};
+  Field<Node> index{this};  ///< Value
   auto fields() const { return std::tie(children, name, index); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "index"};
 };
 
 /// [ property-set :: ] name, after the "#" that the reference holds.
 struct PropertyFragment final : Tree<PropertyFragment, NodeKind::PropertyFragment> {
-  const IdentifierNode* propertySet = nullptr;
-  const IdentifierNode* name = nullptr;
+  Field<IdentifierNode> propertySet{this};
+  Field<IdentifierNode> name{this};
   auto fields() const { return std::tie(children, propertySet, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "propertySet", "name"};
 };

@@ -25,7 +25,7 @@ LeafPlace LeafNode::place(Arena& arena, const LeafText& text) {
   const char* s = text.space.empty() ? nullptr : text.space.data();
   const char* v = text.value.empty() ? nullptr : text.value.data();
   const char* begin = s != nullptr ? s : (v != nullptr ? v : text.at);
-  bool inSource = source != nullptr && begin != nullptr && source->holds(begin) &&
+  bool inSource = !text.ownPosition && source != nullptr && begin != nullptr && source->holds(begin) &&
                   source->holds(begin + text.space.size() + text.value.size()) &&
                   (s == nullptr || v == nullptr || v == s + text.space.size());
   if (inSource)
@@ -180,11 +180,13 @@ TextRef& TextRef::operator=(std::string_view text) {
 
 TextPoint& TextPoint::operator=(const char* at) {
   auto* source = static_cast<const SourceText*>(Arena::contextOf(this));
-  offset_ = static_cast<std::uint32_t>(at - source->text().data());
+  bool inText = source != nullptr && at != nullptr && source->holds(at);
+  offset_ = inText ? static_cast<std::uint32_t>(at - source->text().data()) : kNone;
   return *this;
 }
 
 Position TextPoint::get() const {
+  if (offset_ == kNone) return {};
   return static_cast<const SourceText*>(Arena::contextOf(this))->positionAt(offset_);
 }
 

@@ -119,6 +119,9 @@ struct LeafText {
   std::string_view value;
   const char* at = nullptr;
   const utilities::parser::SourceText* positions = nullptr;
+  /// The leaf keeps `position` even though its texts stand in the arena's text: for a leaf
+  /// whose position is not where its token starts.
+  bool ownPosition = false;
 };
 
 /// Where a leaf's texts stand, as the leaf keeps it: its space from byte `start` of the
@@ -324,7 +327,8 @@ template <class T, class... Args>
 T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args);
 
 /// A point of the parsed text (the arena's context) inside an arena object, kept as its byte
-/// offset; it reads like the `Position` it stands for, which is worked out when asked for.
+/// offset; it reads like the `Position` it stands for, which is worked out when asked for. A
+/// point of no text (a node made by hand in an arena without one) reads as the first position.
 class TextPoint {
  public:
   TextPoint() = default;
@@ -337,7 +341,8 @@ class TextPoint {
   friend bool operator==(const TextPoint& a, const Position& b) { return a.get() == b; }
 
  private:
-  std::uint32_t offset_ = 0;
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+  std::uint32_t offset_ = kNone;
 };
 
 /// Common layout of the annex content nodes, which hold the space in front of the annex text

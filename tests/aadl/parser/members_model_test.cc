@@ -118,7 +118,7 @@ TEST(MembersModel, WiderFormsParseWithoutErrorsAndKeepTheirText) {
                             "forms::sample::node.forms::sample::ram.i", "forms::sample::node.impl.c3",
                             "forms::sample::node.impl.e2e", "props::leak"}) {
       SCOPED_TRACE(key);
-      EXPECT_NE(index.find(key), nullptr);
+      EXPECT_TRUE(index.find(key));
     }
   });
 }

@@ -90,7 +90,7 @@ TEST(Specification, EmptySections) {
       EXPECT_EQ(pkg->publicSection->imports.size(), c.publicImports);
     }
     EXPECT_EQ(pkg->privateSection != nullptr, c.privateSection);
-    EXPECT_NE(p->context.identifierIndex().find("p"), nullptr);
+    EXPECT_TRUE(p->context.identifierIndex().find("p"));
   }
 }
 

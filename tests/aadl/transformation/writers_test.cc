@@ -56,10 +56,9 @@ TEST(WritersTest, FlowSpecificationsOfAnImplementation) {
 TEST(WritersTest, TheTextOfAParsedVeskAnnex) {
   // The space after "{**" belongs to the content node, the rest of the body to the tree.
   utilities::Arena arena;
-  const auto* root = arena.make<common::parser::TokenNode>(common::parser::Position{}, "\r\n  % a comment\n",
-                                                           "x('a\\b').\r\n");
-  const auto* content =
-      aadl::parser::makeParsedAnnexContent(arena, " -- after the opener\n", common::parser::Position{}, root);
+  const auto* root = common::parser::makeLeaf<common::parser::TokenNode>(arena, common::parser::Position{},
+                                                                         "\r\n  % a comment\n", "x('a\\b').\r\n");
+  const auto* content = aadl::parser::makeParsedAnnexContent(arena, " -- after the opener\n", nullptr, root);
   EXPECT_EQ(aadl::transformation::veskAnnexText(*content),
             "\n -- after the opener\n\r\n  % a comment\nx('a\\b').\r\n");
 }

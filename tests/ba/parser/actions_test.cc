@@ -85,7 +85,7 @@ TEST(BasicActions, AssignmentsAndCommunications) {
   const auto* c = readWhole<CommunicationAction>(send, action);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->children.size(), 7u);
-  EXPECT_EQ(c->operatorToken->value, "!");
+  EXPECT_EQ(c->operatorToken->value(), "!");
   ASSERT_EQ(c->parameters.size(), 2u);
   // The parameters as the fact export writes them: value texts.
   EXPECT_EQ(getValue(*c->parameters[0]), "a+b");
@@ -201,7 +201,7 @@ TEST(ControlActions, Fields) {
   Lexing loop("forall (i : T in 1 .. 3) {\n  x := i\n}");
   const auto* f = readWhole<ForAction>(loop, action);
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->kind->value, "forall");
+  EXPECT_EQ(f->kind->value(), "forall");
   EXPECT_EQ(*f->kind->keyword, kw::ForAll);
   EXPECT_EQ(f->iteratorName->fullName, "i");
   ASSERT_NE(f->iteratorType, nullptr);

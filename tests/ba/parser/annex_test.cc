@@ -121,7 +121,7 @@ TEST(States, Forms) {
   auto describe = [](const Node& n) {
     const auto& s = static_cast<const BehaviorState&>(n);
     std::string text = outline(n) + " | " + std::to_string(s.names.size()) + " |";
-    for (const KeywordNode* k : s.kinds) text.append(" ").append(k->value);
+    for (const KeywordNode* k : s.kinds) text.append(" ").append(k->value());
     return text;
   };
   static constexpr Case cases[] = {
@@ -174,7 +174,7 @@ TEST(Transitions, Forms) {
   auto describe = [](const Node& n) {
     const auto& t = static_cast<const BehaviorTransition&>(n);
     return outline(n) + " | " + shortenText(*t.name) + " | " +
-           (t.priority != nullptr ? std::string(t.priority->value) : std::string("NIL")) + " | " +
+           (t.priority != nullptr ? std::string(t.priority->value()) : std::string("NIL")) + " | " +
            std::to_string(t.sources.size()) + " | " + std::string(t.destination->fullName);
   };
   static constexpr Case cases[] = {

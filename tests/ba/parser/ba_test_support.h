@@ -41,7 +41,7 @@ inline bool isShownAsText(const Node& n) {
 inline std::string outline(const Node& n, bool root = true) {
   if (n.isLeaf()) {
     if (common::parser::isa<common::parser::SpaceAndCommentNode>(&n)) return "$";
-    std::string_view v = static_cast<const common::parser::LeafNode&>(n).value;
+    std::string_view v = static_cast<const common::parser::LeafNode&>(n).value();
     if (common::parser::isa<common::parser::ErrorNode>(&n)) return "ERR(" + std::string(v) + ")";
     return v.empty() ? "''" : std::string(v);
   }
@@ -78,7 +78,7 @@ inline std::string bracketed(const Node& n) {
 inline std::string keywordChildren(const Node& n) {
   std::string s;
   for (const Node* c : getChildren(n))
-    if (const auto* k = common::parser::dynCast<KeywordNode>(c)) s.append(s.empty() ? "" : " ").append(k->value);
+    if (const auto* k = common::parser::dynCast<KeywordNode>(c)) s.append(s.empty() ? "" : " ").append(k->value());
   return s;
 }
 

@@ -30,7 +30,7 @@ TEST(TriggerExpressions, NestToTheRight) {
   const auto* b = readWhole<BinaryTrigger>(l, triggerExpression);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(*b->op->keyword, kw::And);
-  EXPECT_EQ(b->op->value, "AND");
+  EXPECT_EQ(b->op->value(), "AND");
   EXPECT_TRUE(common::parser::isa<TriggerReference>(b->left));
   EXPECT_TRUE(isTriggerExpression(b->right));
 }

@@ -85,17 +85,17 @@ TEST(Model, IdentifierIndexKeys) {
   for (const char* key : {"pkg::t.impl.behavior_specification.count_1", "pkg::t.impl.behavior_specification.data",
                           "pkg::t.impl.behavior_specification.idle", "pkg::t.impl.behavior_specification.busy",
                           "pkg::t.impl.behavior_specification.go", "pkg::t.upper.behavior_specification.s"}) {
-    const auto* entry = index.find(key);
-    ASSERT_NE(entry, nullptr) << key;
+    auto entry = index.find(key);
+    ASSERT_TRUE(entry) << key;
     EXPECT_EQ(entry->unit->id, "behavior");
   }
   // The unnamed transitions share the key of the empty name; the later one is kept.
-  const auto* unnamed = index.find("pkg::t.impl.behavior_specification.");
-  ASSERT_NE(unnamed, nullptr);
+  auto unnamed = index.find("pkg::t.impl.behavior_specification.");
+  ASSERT_TRUE(unnamed);
   EXPECT_EQ(unnamed->node->kind, NodeKind::BehaviorTransition);
   EXPECT_EQ(getPosition(*unnamed->node).line, 25);
-  EXPECT_EQ(index.find("pkg::t.impl.behavior_specification.done"), nullptr);  // lost with its line
-  EXPECT_EQ(index.find("pkg::t.broken.behavior_specification.s"), nullptr);   // raw text
+  EXPECT_FALSE(index.find("pkg::t.impl.behavior_specification.done"));  // lost with its line
+  EXPECT_FALSE(index.find("pkg::t.broken.behavior_specification.s"));   // raw text
 }
 
 TEST(Model, EarlyStopFailsTheFileAtTheCloser) {

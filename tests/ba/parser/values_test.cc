@@ -95,10 +95,11 @@ TEST(Values, NodeKindsAndOperatorLeaves) {
     EXPECT_EQ(n->kind, c.kind);
     EXPECT_TRUE(isValue(n));
     std::string ops;
-    Nodes leaves;
-    if (const auto* b = common::parser::dynCast<BinaryExpression>(n)) leaves = b->operators;
-    if (const auto* u = common::parser::dynCast<UnaryExpression>(n)) leaves = u->operators;
-    for (const Node* op : leaves) ops.append(ops.empty() ? "" : "|").append(shortenText(*op));
+    auto collect = [&](const common::parser::List<Node>& leaves) {
+      for (const Node* op : leaves) ops.append(ops.empty() ? "" : "|").append(shortenText(*op));
+    };
+    if (const auto* b = common::parser::dynCast<BinaryExpression>(n)) collect(b->operators);
+    if (const auto* u = common::parser::dynCast<UnaryExpression>(n)) collect(u->operators);
     EXPECT_EQ(ops, c.operators);
   }
 }
@@ -129,7 +130,7 @@ TEST(Values, FieldsAndTexts) {
   const auto* first = common::parser::dynCast<KeywordNode>(andThen->operators[0]);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(*first->keyword, kw::And);
-  EXPECT_EQ(first->value, "And");
+  EXPECT_EQ(first->value(), "And");
 
   Lexing meta("x 'fresh");
   const auto* m = readWhole<MetaExpression>(meta, value);
@@ -214,12 +215,12 @@ TEST(ValueReferences, Fragments) {
   ASSERT_EQ(r->fragments.size(), 3u);
   const auto* indexed = common::parser::dynCast<IndexedFragment>(r->fragments[1]);
   ASSERT_NE(indexed, nullptr);
-  EXPECT_EQ(indexed->name->value, "b");
+  EXPECT_EQ(indexed->name->value(), "b");
   EXPECT_EQ(bracketed(*indexed->index), "(i + 1)");
   const auto* property = common::parser::dynCast<PropertyFragment>(r->fragments[2]);
   ASSERT_NE(property, nullptr);
   EXPECT_EQ(property->propertySet, nullptr);
-  EXPECT_EQ(property->name->value, "p");
+  EXPECT_EQ(property->name->value(), "p");
   EXPECT_EQ(common::parser::getFullName(*r), "a.b[i + 1]#p");
 }
 
