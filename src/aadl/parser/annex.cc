@@ -64,12 +64,6 @@ std::string_view joinAdjacent(common::parser::Arena& arena, std::string_view a, 
 
 }  // namespace
 
-std::optional<std::string_view> AnnexSubParserInput::skip(std::int32_t n) {
-  auto text = parent_.skip(n);
-  if (text) buffer_ = joinAdjacent(arena_, buffer_, *text);
-  return text;
-}
-
 std::string_view consumeAnnexContent(AadlLexer& lexer) {
   // The input already ends at the closer, so the content is everything that is left.
   std::string_view rest = lexer.input().rest();
@@ -78,7 +72,8 @@ std::string_view consumeAnnexContent(AadlLexer& lexer) {
 }
 
 const RawAnnexContentNode* detail::rawAfterFailure(AadlLexer& lexer, const char* start, const AnnexSubParserInput& sub) {
-  std::string_view text = joinAdjacent(lexer.arena(), sub.read(), consumeAnnexContent(lexer));
+  std::string_view read = sub.read();  // before the rest is consumed
+  std::string_view text = joinAdjacent(lexer.arena(), read, consumeAnnexContent(lexer));
   return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), {}, Position{}, lexer.clearPreviousEmptySpace(),
                                                        start, text);
 }

@@ -27,28 +27,30 @@ const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type);
 std::string_view consumeAnnexContent(AadlLexer& lexer);
 
 /// Reads an annex body through the enclosing lexer's character input, so that positions stay
-/// file positions, and records every character it consumes.
+/// file positions; what it consumed is the text from where it started to the read point.
 class AnnexSubParserInput final : public utilities::parser::ParserInput {
  public:
-  explicit AnnexSubParserInput(common::parser::CommonLexer& parent) : parent_(parent.input()), arena_(parent.arena()) {}
+  explicit AnnexSubParserInput(common::parser::CommonLexer& parent)
+      : parent_(parent.input()), start_(parent.input().rest().data()) {}
 
   std::int32_t getCurrent() const override { return parent_.getCurrent(); }
   std::int32_t getCurrentColumn() const override { return parent_.getCurrentColumn(); }
   std::int32_t getCurrentLine() const override { return parent_.getCurrentLine(); }
   bool getEof() override { return parent_.getEof() || parent_.rest().starts_with("**}"); }
   std::optional<std::string_view> peek(std::int32_t n = 1) override { return parent_.peek(n); }
-  std::optional<std::string_view> skip(std::int32_t n = 1) override;
+  std::optional<std::string_view> skip(std::int32_t n = 1) override { return parent_.skip(n); }
   std::string_view rest() override { return parent_.rest(); }
   void limitAhead(std::size_t bytes) override { parent_.limitAhead(bytes); }
   void clearLimit() override { parent_.clearLimit(); }
+  /// The file's input: a sub-lexer reads the body there in place, as through this view.
+  utilities::parser::StringParserInput* wholeText() override { return parent_.wholeText(); }
 
   /// Every character consumed through this view, in order.
-  std::string_view read() const { return buffer_; }
+  std::string_view read() const { return {start_, static_cast<std::size_t>(parent_.rest().data() - start_)}; }
 
  private:
   utilities::parser::ParserInput& parent_;
-  common::parser::Arena& arena_;
-  std::string_view buffer_;
+  const char* start_;
 };
 
 /// Runs a sub-parser over the annex body at the read point. On success the sub-lexer's errors

@@ -49,8 +49,7 @@ class Lexer : public ParserInput {
 
   /// A lexer over a whole text makes the text the context of the arena (the leaves of the
   /// tree find their texts through it) unless the arena already serves another.
-  Lexer(Key, ParserInput& input, Arena& arena)
-      : input_(input), whole_(dynamic_cast<StringParserInput*>(&input)), arena_(arena) {
+  Lexer(Key, ParserInput& input, Arena& arena) : input_(input), whole_(input.wholeText()), arena_(arena) {
     if (whole_ != nullptr && arena.context() == nullptr) arena.setContext(&whole_->source());
   }
   Lexer(const Lexer&) = delete;
@@ -60,7 +59,7 @@ class Lexer : public ParserInput {
   std::int32_t getCurrent() const override { return input_.getCurrent(); }
   std::int32_t getCurrentColumn() const override { return input_.getCurrentColumn(); }
   std::int32_t getCurrentLine() const override { return input_.getCurrentLine(); }
-  bool getEof() override { return whole_ != nullptr ? whole_->getEof() : input_.getEof(); }
+  bool getEof() override { return &input_ == whole_ ? whole_->getEof() : input_.getEof(); }
   std::optional<std::string_view> peek(std::int32_t n = 1) override { return input_.peek(n); }
   std::optional<std::string_view> skip(std::int32_t n = 1) override { return input_.skip(n); }
   std::string_view skipWhitespaces() override { return input_.skipWhitespaces(); }

@@ -41,6 +41,10 @@ class ParserInput {
   /// `clearLimit`). Used to keep every read inside an annex body short of its closer.
   virtual void limitAhead(std::size_t bytes) = 0;
   virtual void clearLimit() = 0;
+
+  /// The input over a whole text that this one reads in the same way (itself, or the input a
+  /// view reads through), so that the lexers may read that text in place; nullptr if none.
+  virtual class StringParserInput* wholeText() { return nullptr; }
 };
 
 /// True for the four white-space characters of every grammar: blank, tab, "\n", "\r".
@@ -69,6 +73,7 @@ class StringParserInput final : public ParserInput {
   std::string_view rest() override { return {text_.data() + pos_, limit_ - pos_}; }
   void limitAhead(std::size_t bytes) override;
   void clearLimit() override { limit_ = text_.size(); }
+  StringParserInput* wholeText() override { return this; }
 
   /// Consumes `bytes` bytes, which must end on a character boundary within `rest()`: the way
   /// the lexers consume what they matched in `rest()`.
