@@ -146,14 +146,17 @@ void exportAndWrite(const aadl::parser::Specification& specification, double mb,
   long before = peakKilobytes();
   auto t0 = std::chrono::steady_clock::now();
   bool written = false;
-  {
+  try {
     aadl::cli::PrologFileSink sink(file);
     aadl::transformation::toProlog(specification, "brenhold-1.0.0", "12th of may 2021", sink);
     written = sink.commit();
+  } catch (const std::exception& e) {
+    std::printf("  export failed: %s\n", e.what());
   }
   double exportSeconds = seconds(t0);
   std::error_code error;
-  const double proMb = static_cast<double>(fs::file_size(file.internalPath(), error)) / (1024.0 * 1024.0);
+  const auto proBytes = fs::file_size(file.internalPath(), error);
+  const double proMb = error ? 0.0 : static_cast<double>(proBytes) / (1024.0 * 1024.0);
   std::printf("  export and write: %.3f s, %.1f MB/s of input, %s %.1f MB .pro, %.1f MB more peak memory\n",
               exportSeconds, mb / exportSeconds, written ? "wrote" : "FAILED to write", proMb,
               static_cast<double>(peakKilobytes() - before) / 1024.0);
@@ -170,7 +173,8 @@ struct ParseOutcome {
   std::string firstError;
 };
 
-/// Parses with the identifier index; `then(specification, seconds)` runs on the parsed tree.
+/// Parses with the identifier index; `then(specification, seconds, index entries)` runs on the
+/// parsed tree.
 template <class Then>
 ParseOutcome parseWithIndex(const std::string& label, std::string text, Then then) {
   auto start = std::chrono::steady_clock::now();
@@ -178,12 +182,12 @@ ParseOutcome parseWithIndex(const std::string& label, std::string text, Then the
   auto result = context.addUnit({"bench", label, std::move(text)});
   ParseOutcome outcome{seconds(start), result->specification != nullptr, context.identifierIndex().size(), {}};
   if (!outcome.parsed && !result->lexer->errors.empty()) outcome.firstError = result->lexer->errors.front().toString();
-  if (result->specification) then(*result->specification, outcome.seconds);
+  if (result->specification) then(*result->specification, outcome.seconds, outcome.indexEntries);
   return outcome;
 }
 
 ParseOutcome parseWithIndex(const std::string& label, std::string text) {
-  return parseWithIndex(label, std::move(text), [](const aadl::parser::Specification&, double) {});
+  return parseWithIndex(label, std::move(text), [](const aadl::parser::Specification&, double, std::size_t) {});
 }
 
 void measure(const std::string& label, const std::string& text) {
@@ -205,17 +209,20 @@ void measure(const std::string& label, const std::string& text) {
 
   std::printf("%s: %.1f MB, %zu tokens\n", label.c_str(), mb, tokens);
   std::printf("  lex:   %.3f s, %.1f MB/s\n", lexSeconds, mb / lexSeconds);
-  ParseOutcome parse = parseWithIndex(label, text, [&](const aadl::parser::Specification& specification, double parsed) {
-    std::printf("  parse: %.3f s, %.1f MB/s, parsed\n", parsed, mb / parsed);
+  ParseOutcome parse = parseWithIndex(label, text, [&](const aadl::parser::Specification& specification, double parsed,
+                                                      std::size_t entries) {
+    std::printf("  parse: %.3f s, %.1f MB/s, parsed, %zu index entries\n", parsed, mb / parsed, entries);
 #ifdef PARSE_BENCH_EXPORT
     exportAndWrite(specification, mb, parsed);
 #else
     static_cast<void>(specification);
 #endif
   });
-  std::printf("  %zu index entries\n", parse.indexEntries);
-  if (!parse.parsed)
-    std::printf("  parse: %.3f s, failed: %s\n", parse.seconds, parse.firstError.c_str());
+  if (!parse.parsed) {
+    std::printf("  parse: %.3f s, %.1f MB/s, failed, %zu index entries\n", parse.seconds, mb / parse.seconds,
+                parse.indexEntries);
+    if (!parse.firstError.empty()) std::printf("  first error: %s\n", parse.firstError.c_str());
+  }
   std::printf("  peak memory: %.1f MB\n", static_cast<double>(peakKilobytes()) / 1024.0);
 }
 
