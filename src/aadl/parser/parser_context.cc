@@ -83,13 +83,14 @@ std::shared_ptr<const AadlParsedUnit> AadlParserContext::parseAadl(AadlUnit unit
   result->arena = std::make_unique<common::parser::Arena>();
   result->input = std::make_unique<utilities::parser::StringParserInput>(owned->content);
   result->lexer = utilities::parser::makeLexer<AadlLexer>(*result->input, *result->arena);
+  IdentifierIndex::Filing filing(identifierIndex_, owned.get(), *result->arena);
   try {
-    result->specification = parseSpecification(*result->lexer);
+    result->specification = parseSpecification(*result->lexer, [&](const Node& item) { filing.add(item); });
   } catch (const common::parser::ParsingException&) {
     // The error that ended the parse is already in the lexer's list.
     return result;
   }
-  identifierIndex_.addUnit(*result);
+  filing.finish(*result->specification);
   indexedUnits_.push_back(result);
   return result;
 }
@@ -106,9 +107,11 @@ std::uint32_t hashOf(std::string_view key) { return static_cast<std::uint32_t>(s
 
 }  // namespace
 
-/// One depth-first walk over a unit's tree. The ancestors and the key of the named ancestors
-/// are stacks; the interned key prefix and the list of ancestors are made once for all the
-/// named nodes that share them (the members of one section, say), when the first needs them.
+/// One depth-first walk over a unit's tree, one top-level item at a time. The ancestors and
+/// the key of the named ancestors are stacks; the interned key prefix and the list of
+/// ancestors are made once for all the named nodes that share them (the members of one
+/// section, say), when the first needs them. The root, the specification, is made last: its
+/// link is filled in by `finish`.
 class IdentifierIndex::Walker {
  public:
   Walker(IdentifierIndex& index, std::uint32_t unit, common::parser::Arena& arena)
@@ -134,10 +137,6 @@ class IdentifierIndex::Walker {
     if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow()) {
       frames_.push_back({&node, 0});
       const common::parser::ChildList& children = static_cast<const TreeNode&>(node).children;
-      // The children that lead to named nodes are far apart in memory: ask for all of them
-      // before walking the first.
-      for (std::size_t i = 0; i < children.size(); ++i)
-        if (children.leadsToNamed(i)) __builtin_prefetch(children[i]);
       for (std::size_t i = 0; i < children.size(); ++i)
         if (children.leadsToNamed(i)) visit(*children[i]);
       frames_.pop_back();
@@ -148,13 +147,18 @@ class IdentifierIndex::Walker {
     }
   }
 
+  /// The root is known: its link, if one was made, points to it.
+  void finish(const Node& root) {
+    if (rootLink_ != nullptr) rootLink_->node = common::parser::Arena::refTo(&root);
+  }
+
  private:
   /// A part of the key, ended by a named ancestor's separator.
   struct Level {
     std::size_t keyLength;
     std::uint32_t prefix;  ///< the interned key up to here, once made
   };
-  /// An ancestor, with its link once made.
+  /// An ancestor (nullptr: the root, not made yet), with its link once made.
   struct Frame {
     const Node* node;
     std::uint32_t link;
@@ -172,9 +176,12 @@ class IdentifierIndex::Walker {
   std::uint32_t ancestors() {
     std::uint32_t up = 0;
     for (Frame& frame : frames_) {
-      if (frame.link == 0)
-        frame.link = common::parser::Arena::refTo(
-            arena_.make<AncestorLink>(AncestorLink{up, common::parser::Arena::refTo(frame.node)}));
+      if (frame.link == 0) {
+        auto* link = arena_.make<AncestorLink>(
+            AncestorLink{up, frame.node == nullptr ? 0 : common::parser::Arena::refTo(frame.node)});
+        if (frame.node == nullptr) rootLink_ = link;
+        frame.link = common::parser::Arena::refTo(link);
+      }
       up = frame.link;
     }
     return up;
@@ -185,14 +192,34 @@ class IdentifierIndex::Walker {
   common::parser::Arena& arena_;
   std::string key_;
   std::vector<Level> levels_{{0, 0}};
-  std::vector<Frame> frames_;
+  std::vector<Frame> frames_{{nullptr, 0}};
+  AncestorLink* rootLink_ = nullptr;
 };
 
-void IdentifierIndex::addUnit(const AadlParsedUnit& result) {
-  std::size_t first = entries_.size();
-  units_.push_back({result.unit.get(), result.specification});
-  Walker(*this, static_cast<std::uint32_t>(units_.size() - 1), *result.arena).visit(*result.specification);
-  file(first);
+IdentifierIndex::Filing::Filing(IdentifierIndex& index, const AadlUnit* unit, common::parser::Arena& arena)
+    : index_(index), first_(index.entries_.size()) {
+  index_.units_.push_back({unit, nullptr});
+  walker_ = std::make_unique<Walker>(index_, static_cast<std::uint32_t>(index_.units_.size() - 1), arena);
+}
+
+IdentifierIndex::Filing::~Filing() {
+  if (walker_ == nullptr) return;
+  index_.entries_.resize(first_);
+  index_.units_.back().unit = nullptr;  // the place stays: later units keep their numbers
+}
+
+void IdentifierIndex::Filing::add(const Node& item) {
+  // Nothing of the unit is looked up before it is finished; until then any node of its arena
+  // resolves its references.
+  if (index_.units_.back().anchor == nullptr) index_.units_.back().anchor = &item;
+  walker_->visit(item);
+}
+
+void IdentifierIndex::Filing::finish(const Specification& specification) {
+  walker_->finish(specification);
+  walker_.reset();
+  index_.units_.back().anchor = &specification;
+  index_.file(first_);
 }
 
 const Node* IdentifierIndex::nodeOf(const Entry& e) const {

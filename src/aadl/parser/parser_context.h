@@ -57,9 +57,29 @@ struct UnitNode {
 /// element's name is its identifier's full name, already in the tree. The ancestors are a chain
 /// of links, one per composite that stands above a named node, shared by all below it.
 class IdentifierIndex {
+  class Walker;
+
  public:
-  /// Files every named node of a parsed unit; the unit must stay alive while it has entries.
-  void addUnit(const AadlParsedUnit& result);
+  /// Files the named nodes of one unit while it is parsed: `add` each package and property
+  /// set as soon as it is read, while its nodes are still in the processor's cache (a walk
+  /// over the whole tree afterwards would wait on memory at nearly every node), then `finish`
+  /// with the specification. A filing that ends unfinished (the parse failed) takes its
+  /// entries back. The unit must stay alive while it has entries.
+  class Filing {
+   public:
+    Filing(IdentifierIndex& index, const AadlUnit* unit, common::parser::Arena& arena);
+    Filing(const Filing&) = delete;
+    Filing& operator=(const Filing&) = delete;
+    ~Filing();
+    void add(const Node& item);
+    void finish(const Specification& specification);
+
+   private:
+    IdentifierIndex& index_;
+    std::size_t first_;  ///< the unit's first entry
+    std::unique_ptr<Walker> walker_;
+  };
+
   /// The entry under `key`, if any.
   std::optional<UnitNode> find(std::string_view key) const;
   /// Removes every entry of the unit with this id.
@@ -86,7 +106,6 @@ class IdentifierIndex {
     const AadlUnit* unit;
     const Node* anchor;  ///< an object of the unit's arena, to resolve the references from
   };
-  class Walker;
 
   std::string_view keyOf(const Entry& e, std::string& scratch) const;
   UnitNode valueOf(const Entry& e) const;

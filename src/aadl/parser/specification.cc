@@ -15,16 +15,19 @@ using common::parser::ErrorType;
 using utilities::parser::utf16Length;
 
 // { package ... | property set ... } trailing-space
-const Specification* parseSpecification(AadlLexer& lexer) {
+const Specification* parseSpecification(AadlLexer& lexer, const std::function<void(const Node&)>& itemRead) {
   SpecificationBuilder b;
   while (!lexer.getEof()) {
+    const Node* item = nullptr;
     if (lexer.peekKeyword(kw::Package)) {
-      b.item.add(readPackageSpecification(lexer));
+      item = readPackageSpecification(lexer);
     } else if (lexer.peekKeyword(kw::Property)) {
-      b.item.add(readPropertySet(lexer));
+      item = readPropertySet(lexer);
     } else {
       lexer.parsingFailure("package");
     }
+    b.item.add(item);
+    if (itemRead) itemRead(*item);
   }
   b.add(lexer.finalNode());
   return b.build(lexer.arena());

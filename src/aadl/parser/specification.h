@@ -1,13 +1,16 @@
 // The top of the AADL grammar: the specification, packages, their sections and declarations.
 #pragma once
 
+#include <functional>
+
 #include "aadl/parser/aadl_lexer.h"
 #include "aadl/parser/structure_nodes.h"
 
 namespace aadl::parser {
 
 /// The whole text: packages and property sets until the end, then the trailing space.
-const Specification* parseSpecification(AadlLexer& lexer);
+/// `itemRead`, when given, sees each package and property set as soon as it is read.
+const Specification* parseSpecification(AadlLexer& lexer, const std::function<void(const Node&)>& itemRead = {});
 /// package name [public ...] [private ...] [properties ...] end name ;
 const Package* readPackageSpecification(AadlLexer& lexer);
 /// One public or private section.

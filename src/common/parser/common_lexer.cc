@@ -38,27 +38,6 @@ bool CommonLexer::reserved(std::string_view word) {
   return reservedAnswer_;
 }
 
-void CommonLexer::measureWord(std::string_view r) {
-  const Patterns& p = patterns();
-  word_.at = r.data();
-  word_.end = r.data() + r.size();
-  word_.reserved = -1;
-  const auto* begin = reinterpret_cast<const unsigned char*>(r.data());
-  const auto* end = begin + r.size();
-  if (begin == end || *begin >= 0x80 || !p.restIsAscii) {
-    // Characters of more than one byte: the general scan.
-    word_.keywordBytes = utilities::parser::scanRun(r, *p.rest, *p.rest).bytes;
-    word_.identifierBytes = utilities::parser::scanRun(r, *p.rest, *p.first).bytes;
-    return;
-  }
-  // Both runs share all but their first character.
-  const auto* q = begin + 1;
-  while (q < end && p.rest->matches(*q)) ++q;
-  auto run = static_cast<std::size_t>(q - begin);
-  word_.keywordBytes = p.rest->matches(*begin) ? run : 0;
-  word_.identifierBytes = p.first->matches(*begin) ? run : 0;
-}
-
 bool CommonLexer::peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
   if (&characterPattern == patterns().rest && &firstPattern == patterns().first) return peekIdentifier();
   auto word = peekTokenWith(characterPattern, firstPattern);

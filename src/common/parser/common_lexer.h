@@ -128,44 +128,7 @@ class CommonLexer : public utilities::parser::Lexer {
   /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a
   /// reader usually peeks an identifier before it reads it.
   bool reserved(std::string_view word);
-  /// The lexer's identifier patterns, asked once.
-  struct Patterns {
-    const CharClass* first = nullptr;
-    const CharClass* rest = nullptr;
-    bool restIsAscii = false;
-  };
-  const Patterns& patterns() {
-    if (patterns_.rest == nullptr) {
-      patterns_ = {&getIdentifierTokenFirstCharacterRegex(), &getIdentifierTokenRegex(), false};
-      patterns_.restIsAscii = patterns_.rest->asciiOnly();
-    }
-    return patterns_;
-  }
-  Patterns patterns_;
-
-  /// What the reads need to know of the word at the read point. Readers test many keywords
-  /// and an identifier at one read point before they read there, so it is measured once per
-  /// read point: the run of identifier characters (the first included), which the keyword
-  /// tests compare; the identifier the lexer's own patterns read there; whether that is
-  /// reserved, once asked.
-  struct Word {
-    const char* at = nullptr;
-    const char* end = nullptr;  ///< the end of the shown text it was measured against
-    std::size_t keywordBytes = 0;
-    std::size_t identifierBytes = 0;
-    int reserved = -1;  ///< -1 until asked
-  };
-  Word& word() {
-    std::string_view r = unread();
-    if (r.data() != word_.at || r.data() + r.size() != word_.end) measureWord(r);
-    return word_;
-  }
-  void measureWord(std::string_view r);
-  bool reserved(Word& w) {
-    if (w.reserved < 0) w.reserved = isKeyword(std::string_view(w.at, w.identifierBytes)) ? 1 : 0;
-    return w.reserved != 0;
-  }
-  Word word_;
+  using Lexer::reserved;
 
   const char* reservedAt_ = nullptr;
   std::size_t reservedSize_ = 0;

@@ -20,6 +20,7 @@ const CharClass& Lexer::commentStartCharacters() const {
 
 void Lexer::start() {
   commentStart_ = &commentStartCharacters();
+  patterns_ = {&getIdentifierTokenFirstCharacterRegex(), &getIdentifierTokenRegex()};
   // A byte order mark in front of the text is kept as part of the space before the first
   // token: the text stays lossless and the mark is no parse error.
   std::string_view r = unread();
@@ -42,25 +43,16 @@ std::string_view Lexer::skipComments() {
   return text;
 }
 
-std::string_view Lexer::skipWhitespacesAndComments() {
-  // White space, the comments (with the white space between them), white space: measured in
-  // one pass over the text, then consumed at once.
-  std::string_view r = unread();
-  std::size_t n = 0;
-  while (n < r.size() && isWhitespace(r[n])) ++n;
-  if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) {
-    std::size_t comments = commentLength(r.substr(n));
-    if (comments != 0) {
-      n += comments;
-      while (n < r.size() && isWhitespace(r[n])) ++n;
-    }
+std::string_view Lexer::skipWithComments(std::string_view r, std::size_t n) {
+  // The comments (with the white space between them) and the white space after them,
+  // measured in one pass over the text, then consumed at once with the white space before.
+  std::size_t comments = commentLength(r.substr(n));
+  if (comments != 0) {
+    n += comments;
+    while (n < r.size() && isWhitespace(r[n])) ++n;
   }
   if (n == 0) return {};
-  std::string_view skipped = r.substr(0, n);
-  if (nextEmptySpace_.empty() && whole_ == nullptr) spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
-  consume(skipped);
-  append(nextEmptySpace_, skipped);
-  return skipped;
+  return takeSpace(r.substr(0, n));
 }
 
 Position Lexer::getPosition() const {
@@ -72,21 +64,20 @@ Position Lexer::getPosition() const {
   return {getCurrent(), getCurrentLine(), getCurrentColumn()};
 }
 
-std::optional<std::string_view> Lexer::tokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
-  std::string_view r = unread();
-  std::size_t bytes = scanRun(r, characterPattern, firstPattern).bytes;
-  if (bytes == 0) return std::nullopt;
-  std::string_view text = r.substr(0, bytes);
-  consume(text);
-  skipWhitespacesAndComments();
-  return text;
-}
-
-std::optional<std::string_view> Lexer::peekTokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
-  std::string_view r = unread();
-  std::size_t bytes = scanRun(r, characterPattern, firstPattern).bytes;
-  if (bytes == 0) return std::nullopt;
-  return r.substr(0, bytes);
+void Lexer::measureWord(std::string_view r) {
+  const Patterns& p = patterns_;
+  word_.at = r.data();
+  word_.end = r.data() + r.size();
+  word_.reserved = -1;
+  word_.run = word_.keywordBytes = word_.identifierBytes = 0;
+  if (r.empty()) return;
+  // The runs share all but their first character (see `scanRun`).
+  const auto* bytes = reinterpret_cast<const unsigned char*>(r.data());
+  std::size_t n = charAt(r, 0).bytes;
+  while (n < r.size() && p.rest->matches(bytes[n])) ++n;
+  word_.run = n;
+  if (p.rest->matches(bytes[0])) word_.keywordBytes = n;
+  if (p.first->matches(bytes[0])) word_.identifierBytes = n;
 }
 
 std::string Lexer::errorMessage(std::string_view expected, std::string_view actual) const {

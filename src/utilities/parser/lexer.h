@@ -93,7 +93,16 @@ class Lexer : public ParserInput {
     return result;
   }
   /// Skips white space, comments, white space; the text goes to the space after the token.
-  std::string_view skipWhitespacesAndComments();
+  std::string_view skipWhitespacesAndComments() {
+    // Every read ends here, and between most tokens stands white space alone (often one blank
+    // or none): that case is measured inline, a comment in the general measure.
+    std::string_view r = unread();
+    std::size_t n = 0;
+    while (n < r.size() && isWhitespace(r[n])) ++n;
+    if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) return skipWithComments(r, n);
+    if (n == 0) return {};
+    return takeSpace(r.substr(0, n));
+  }
   /// The space in front of the read point that the next leaf will receive.
   std::string_view previousEmptySpace() const { return previousEmptySpace_; }
   /// The read point less the space not yet handed over.
@@ -120,11 +129,21 @@ class Lexer : public ParserInput {
     return equalsIgnoreCase(r.substr(0, expected.size()), expected);
   }
   /// Reads the longest run of pattern characters; absent when it is empty.
-  std::optional<std::string_view> tokenWith(const CharClass& characterPattern, const CharClass& firstPattern);
+  std::optional<std::string_view> tokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
+    std::string_view run = peekRun(characterPattern, firstPattern);
+    if (run.empty()) return std::nullopt;
+    consume(run);
+    skipWhitespacesAndComments();
+    return run;
+  }
   std::optional<std::string_view> tokenWith(const CharClass& characterPattern) {
     return tokenWith(characterPattern, characterPattern);
   }
-  std::optional<std::string_view> peekTokenWith(const CharClass& characterPattern, const CharClass& firstPattern);
+  std::optional<std::string_view> peekTokenWith(const CharClass& characterPattern, const CharClass& firstPattern) {
+    std::string_view run = peekRun(characterPattern, firstPattern);
+    if (run.empty()) return std::nullopt;
+    return run;
+  }
   std::optional<std::string_view> peekTokenWith(const CharClass& characterPattern) {
     return peekTokenWith(characterPattern, characterPattern);
   }
@@ -145,6 +164,48 @@ class Lexer : public ParserInput {
  protected:
   /// Hook for subclasses that must complete before the first skip (see `makeLexer`).
   void start();
+
+  /// The lexer's identifier patterns, asked once the lexer is complete (see `makeLexer`).
+  struct Patterns {
+    const CharClass* first = nullptr;
+    const CharClass* rest = nullptr;
+  };
+  const Patterns& patterns() const { return patterns_; }
+
+  /// What the reads need to know of the word at the read point. Readers test many keywords
+  /// and an identifier at one read point before they read there, so it is measured once per
+  /// read point: the run of identifier characters after its first character, whatever that
+  /// is (see `scanRun`), which gives both the run the keyword tests compare (when the first
+  /// character continues identifiers too) and the identifier the lexer's own patterns read
+  /// there (when it starts one); whether that identifier is reserved, once asked.
+  struct Word {
+    const char* at = nullptr;
+    const char* end = nullptr;  ///< the end of the shown text it was measured against
+    std::size_t run = 0;        ///< bytes, the first character included; 0 at the end
+    std::size_t keywordBytes = 0;
+    std::size_t identifierBytes = 0;
+    int reserved = -1;  ///< -1 until asked
+  };
+  Word& word() {
+    std::string_view r = unread();
+    if (r.data() != word_.at || r.data() + r.size() != word_.end) measureWord(r);
+    return word_;
+  }
+  bool reserved(Word& w) {
+    if (w.reserved < 0) w.reserved = isKeyword(std::string_view(w.at, w.identifierBytes)) ? 1 : 0;
+    return w.reserved != 0;
+  }
+  /// The run of `characterPattern` characters after a `firstPattern` character at the read
+  /// point, empty when none: the measured word when the run is of identifier characters.
+  std::string_view peekRun(const CharClass& characterPattern, const CharClass& firstPattern) {
+    if (&characterPattern == patterns().rest) {
+      const Word& w = word();
+      if (w.run == 0 || !firstPattern.matches(static_cast<unsigned char>(*w.at))) return {};
+      return {w.at, w.run};
+    }
+    std::string_view r = unread();
+    return r.substr(0, scanRun(r, characterPattern, firstPattern).bytes);
+  }
   /// `rest()`, without the virtual call, for the reads.
   std::string_view unread() { return whole_ != nullptr ? whole_->rest() : input_.rest(); }
   /// Consumes `text`, which `rest()` starts with.
@@ -170,8 +231,22 @@ class Lexer : public ParserInput {
       join(buffer, piece);
   }
   void join(std::string_view& buffer, std::string_view piece);
+  /// `skipWhitespacesAndComments` once a comment may start after the first `n` bytes of `r`,
+  /// the unread text.
+  std::string_view skipWithComments(std::string_view r, std::size_t n);
+  /// Consumes the space at the start of the unread text into the space after the token.
+  std::string_view takeSpace(std::string_view skipped) {
+    if (nextEmptySpace_.empty() && whole_ == nullptr) spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
+    consume(skipped);
+    append(nextEmptySpace_, skipped);
+    return skipped;
+  }
+
+  void measureWord(std::string_view r);
 
   const CharClass* commentStart_ = nullptr;  ///< `commentStartCharacters`, asked once
+  Patterns patterns_;
+  Word word_;
 
   Arena& arena_;
   std::string_view previousEmptySpace_;

@@ -48,7 +48,11 @@ class ParserInput {
 };
 
 /// True for the four white-space characters of every grammar: blank, tab, "\n", "\r".
-constexpr bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool isWhitespace(char c) {
+  // One test of a bit mask over the characters up to the blank.
+  constexpr std::uint64_t mask = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\r';
+  return static_cast<unsigned char>(c) <= ' ' && (mask >> static_cast<unsigned char>(c) & 1) != 0;
+}
 
 /// `ParserInput` over a whole text held elsewhere (the text must outlive the input).
 ///

@@ -52,7 +52,8 @@ constexpr std::int32_t utf16Length(std::string_view text) {
 
 /// A pattern of one character, matched against a single character as a whole: a set of
 /// ASCII characters, and whether any non-ASCII character matches. Kept as a 256-entry table
-/// indexed by the character's first byte.
+/// indexed by the character's first byte; the entries from 0x80 on are all alike (`scanRun`
+/// relies on it).
 class CharClass {
  public:
   /// `chars` lists characters and ranges, as in "a-zA-Z0-9_".
@@ -72,13 +73,6 @@ class CharClass {
 
   /// Whether the character starting with byte `lead` matches.
   constexpr bool matches(unsigned char lead) const { return table_[lead]; }
-  /// Whether only ASCII characters match (a run of them is a run of bytes).
-  constexpr bool asciiOnly() const {
-    for (std::size_t c = 0x80; c < 0x100; ++c)
-      if (table_[c]) return false;
-    return true;
-  }
-
  private:
   std::array<bool, 256> table_{};
 };
@@ -87,26 +81,16 @@ class CharClass {
 /// other characters match `rest`.
 struct Run {
   std::size_t bytes = 0;
-  std::int32_t units = 0;
 };
 
 inline Run scanRun(std::string_view text, const CharClass& rest, const CharClass& first) {
-  Run run;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  if (text.empty() || !first.matches(bytes[0])) return run;
-  while (run.bytes < text.size()) {
-    unsigned char lead = bytes[run.bytes];
-    if (!(run.bytes == 0 ? first : rest).matches(lead)) break;
-    if (lead < 0x80) {
-      ++run.bytes;
-      ++run.units;
-      continue;
-    }
-    CharStep c = charAt(text, run.bytes);
-    run.bytes += c.bytes;
-    run.units += c.units;
-  }
-  return run;
+  if (text.empty() || !first.matches(bytes[0])) return {};
+  // A class answers alike for every byte from 0x80 on, lead or continuation byte: after the
+  // first character, the run of matching characters is the run of matching bytes.
+  std::size_t n = charAt(text, 0).bytes;
+  while (n < text.size() && rest.matches(bytes[n])) ++n;
+  return {n};
 }
 
 /// Lower-cases ASCII letters only; every other byte is left alone, whatever the locale.

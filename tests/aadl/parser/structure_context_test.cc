@@ -43,6 +43,21 @@ TEST(ParserContext, FailedParseIsStoredWithoutIdentifiers) {
   EXPECT_EQ(c.addUnit({"m", "m.aadl", "garbage"}).get(), r.get());
 }
 
+TEST(ParserContext, AParseThatFailsAfterItsFirstPackageLeavesTheIndexAsItWas) {
+  // The packages are filed as they are read: a later failure takes them back.
+  AadlParserContext c;
+  c.addUnit({"n", "n.aadl", "package N public data D end D; end N;"});
+  auto failed = c.addUnit({"m", "m.aadl", "package A public data E end E; end A; package B garbage"});
+  EXPECT_EQ(failed->specification, nullptr);
+  EXPECT_EQ(keys(c), (std::vector<std::string>{"n", "n::d"}));
+  c.addUnit({"o", "o.aadl", "package O end O;"});
+  EXPECT_EQ(keys(c), (std::vector<std::string>{"n", "n::d", "o"}));
+  auto d = c.identifierIndex().find("n::d");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->toString(), "Unit[n] ComponentType [1,18]");
+  EXPECT_EQ(d->parents.front(), c.parsed("n")->specification);
+}
+
 TEST(ParserContext, KeysOfPackagesAndAnnexLibraries) {
   auto p = parseText("package Avionics::Nav public annex Vesk {** x **}; end Avionics::Nav;");
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
