@@ -71,13 +71,20 @@ const KeywordNode* CommonLexer::keywordNode(const Keyword& keyword, std::string_
 }
 
 const KeywordNode* CommonLexer::readKeyword(const Keyword& keyword) {
+  Word& w = word();
+  if (spells(w, keyword)) return readSpelled(w, keyword);
+  // The keyword in front of more identifier characters.
   auto text = token(keyword.text, true);
   if (!text) parsingFailure("keyword '" + std::string(keyword.text) + "'");
   return keywordNode(keyword, *text);
 }
 
 const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
+  Word& w = word();
   for (const Keyword* k : keywords) {
+    // The first keyword of the list that the text starts with: the whole word, or a part of
+    // it in front of more identifier characters.
+    if (spells(w, *k)) return readSpelled(w, *k);
     if (auto text = token(k->text, true)) return keywordNode(*k, *text);
   }
   parsingFailure(keywordListText(keywords));

@@ -45,16 +45,12 @@ class CommonLexer : public utilities::parser::Lexer {
   }
   bool peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// Whole-word test of the next identifier-shaped word against the keyword, ignoring case.
-  bool peekKeyword(const Keyword& keyword) {
-    const Word& w = word();
-    return w.keywordBytes == keyword.text.size() && utilities::parser::equalsIgnoreCase({w.at, w.keywordBytes}, keyword.text);
-  }
+  bool peekKeyword(const Keyword& keyword) { return spells(word(), keyword); }
   const Keyword* peekOneOfKeywords(KeywordList keywords) {
-    const Word& w = word();
+    Word& w = word();
     if (w.keywordBytes == 0) return nullptr;
     for (const Keyword* k : keywords)
-      if (w.keywordBytes == k->text.size() && utilities::parser::equalsIgnoreCase({w.at, w.keywordBytes}, k->text))
-        return k;
+      if (spells(w, *k)) return k;
     return nullptr;
   }
   const Keyword* peekOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
@@ -129,6 +125,25 @@ class CommonLexer : public utilities::parser::Lexer {
   /// reader usually peeks an identifier before it reads it.
   bool reserved(std::string_view word);
   using Lexer::reserved;
+
+  /// Whether the word is the keyword (ignoring case). The keyword found last at a read point
+  /// is kept with the word, since a reader that has peeked a keyword reads it next.
+  bool spells(Word& w, const Keyword& keyword) {
+    if (w.keyword == &keyword) return true;
+    if (w.keywordBytes != keyword.text.size() ||
+        !utilities::parser::equalsIgnoreCase({w.at, w.keywordBytes}, keyword.text))
+      return false;
+    w.keyword = &keyword;
+    return true;
+  }
+  /// Reads the keyword the word spells (a whole word, which the prefix match of `readKeyword`
+  /// would take as well).
+  const aadl::parser::KeywordNode* readSpelled(Word& w, const Keyword& keyword) {
+    std::string_view text(w.at, w.keywordBytes);
+    consume(text);
+    skipWhitespacesAndComments();
+    return keywordNode(keyword, text);
+  }
 
   const char* reservedAt_ = nullptr;
   std::size_t reservedSize_ = 0;

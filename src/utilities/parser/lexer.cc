@@ -69,6 +69,7 @@ void Lexer::measureWord(std::string_view r) {
   word_.at = r.data();
   word_.end = r.data() + r.size();
   word_.reserved = -1;
+  word_.keyword = nullptr;
   word_.run = word_.keywordBytes = word_.identifierBytes = 0;
   if (r.empty()) return;
   // The runs share all but their first character (see `scanRun`).

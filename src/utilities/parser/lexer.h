@@ -124,8 +124,11 @@ class Lexer : public ParserInput {
     std::string_view r = unread();
     if (expected.empty() || r.size() < expected.size()) return false;
     // Most tests fail on the first character; the tokens are short.
-    if (!ignoreCase)
-      return r[0] == expected[0] && (expected.size() == 1 || r.substr(1, expected.size() - 1) == expected.substr(1));
+    if (!ignoreCase) {
+      std::size_t i = 0;
+      while (i < expected.size() && r[i] == expected[i]) ++i;
+      return i == expected.size();
+    }
     return equalsIgnoreCase(r.substr(0, expected.size()), expected);
   }
   /// Reads the longest run of pattern characters; absent when it is empty.
@@ -185,6 +188,7 @@ class Lexer : public ParserInput {
     std::size_t keywordBytes = 0;
     std::size_t identifierBytes = 0;
     int reserved = -1;  ///< -1 until asked
+    const void* keyword = nullptr;  ///< the keyword the word was last found to spell (see `CommonLexer`)
   };
   Word& word() {
     std::string_view r = unread();
@@ -207,7 +211,7 @@ class Lexer : public ParserInput {
     return r.substr(0, scanRun(r, characterPattern, firstPattern).bytes);
   }
   /// `rest()`, without the virtual call, for the reads.
-  std::string_view unread() { return whole_ != nullptr ? whole_->rest() : input_.rest(); }
+  std::string_view unread() { return whole_ != nullptr ? whole_->unread() : input_.rest(); }
   /// Consumes `text`, which `rest()` starts with.
   void consume(std::string_view text) {
     if (whole_ != nullptr)

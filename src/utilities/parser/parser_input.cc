@@ -16,7 +16,7 @@ std::string_view ParserInput::skipWhitespaces() {
 std::int32_t StringParserInput::getCurrentColumn() const { return position().column; }
 
 Position StringParserInput::position() const {
-  Position p = source_.positionAt(pos_);
+  Position p = source_.positionAt(offset());
   p.offset += beyond_.offset;
   if (beyond_.line == p.line) p.column += beyond_.column;
   return p;
@@ -24,12 +24,12 @@ Position StringParserInput::position() const {
 
 std::optional<std::size_t> StringParserInput::bytesFor(std::int32_t n) const {
   if (n < 1) return std::nullopt;
-  if (n == 1 && pos_ < limit_ && static_cast<unsigned char>(text_[pos_]) < 0x80) return 1;
-  std::size_t p = pos_;
+  std::string_view shown = unread();
+  if (n == 1 && !shown.empty() && static_cast<unsigned char>(shown[0]) < 0x80) return 1;
+  std::size_t p = 0;
   std::int32_t units = 0;
-  std::string_view shown = text_.substr(0, limit_);
   while (units < n) {
-    if (p >= limit_) return std::nullopt;
+    if (p >= shown.size()) return std::nullopt;
     if (static_cast<unsigned char>(shown[p]) < 0x80) {
       ++p;
       ++units;
@@ -39,13 +39,13 @@ std::optional<std::size_t> StringParserInput::bytesFor(std::int32_t n) const {
     p += c.bytes;
     units += c.units;
   }
-  return p - pos_;
+  return p;
 }
 
 std::optional<std::string_view> StringParserInput::peek(std::int32_t n) {
   auto bytes = bytesFor(n);
   if (!bytes) return std::nullopt;
-  return text_.substr(pos_, *bytes);
+  return std::string_view(read_, *bytes);
 }
 
 std::optional<std::string_view> StringParserInput::skipCounted(std::int32_t n) {
@@ -61,19 +61,21 @@ std::optional<std::string_view> StringParserInput::skipCounted(std::int32_t n) {
     }
     return std::nullopt;
   }
-  std::string_view s = text_.substr(pos_, *bytes);
-  pos_ += *bytes;
+  std::string_view s(read_, *bytes);
+  read_ += *bytes;
   return s;
 }
 
 std::string_view StringParserInput::skipWhitespaces() {
-  std::size_t p = pos_;
-  while (p < limit_ && isWhitespace(text_[p])) ++p;
-  std::string_view s = text_.substr(pos_, p - pos_);
-  pos_ = p;
+  const char* p = read_;
+  while (p < limit_ && isWhitespace(*p)) ++p;
+  std::string_view s(read_, static_cast<std::size_t>(p - read_));
+  read_ = p;
   return s;
 }
 
-void StringParserInput::limitAhead(std::size_t bytes) { limit_ = std::min(text_.size(), pos_ + bytes); }
+void StringParserInput::limitAhead(std::size_t bytes) {
+  limit_ = read_ + std::min(bytes, static_cast<std::size_t>(text_.data() + text_.size() - read_));
+}
 
 }  // namespace utilities::parser

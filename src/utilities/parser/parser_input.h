@@ -61,27 +61,30 @@ constexpr bool isWhitespace(char c) {
 /// only for diagnostics and a few leaves, so that consuming text costs no counting.
 class StringParserInput final : public ParserInput {
  public:
-  explicit StringParserInput(std::string_view text) : text_(text), limit_(text.size()), source_(text) {}
+  explicit StringParserInput(std::string_view text)
+      : text_(text), read_(text.data()), limit_(text.data() + text.size()), source_(text) {}
 
-  std::int32_t getCurrent() const override { return source_.positionAt(pos_).offset + beyond_.offset; }
+  std::int32_t getCurrent() const override { return source_.positionAt(offset()).offset + beyond_.offset; }
   std::int32_t getCurrentColumn() const override;
-  std::int32_t getCurrentLine() const override { return source_.positionAt(pos_).line; }
-  bool getEof() override { return pos_ >= limit_; }
+  std::int32_t getCurrentLine() const override { return source_.positionAt(offset()).line; }
+  bool getEof() override { return read_ >= limit_; }
   std::optional<std::string_view> peek(std::int32_t n = 1) override;
   std::optional<std::string_view> skip(std::int32_t n = 1) override {
     // One ASCII character, the common case, without the general count.
-    if (n == 1 && pos_ < limit_ && static_cast<unsigned char>(text_[pos_]) < 0x80) return text_.substr(pos_++, 1);
+    if (n == 1 && read_ < limit_ && static_cast<unsigned char>(*read_) < 0x80) return std::string_view(read_++, 1);
     return skipCounted(n);
   }
   std::string_view skipWhitespaces() override;
-  std::string_view rest() override { return {text_.data() + pos_, limit_ - pos_}; }
+  std::string_view rest() override { return unread(); }
   void limitAhead(std::size_t bytes) override;
-  void clearLimit() override { limit_ = text_.size(); }
+  void clearLimit() override { limit_ = text_.data() + text_.size(); }
   StringParserInput* wholeText() override { return this; }
 
+  /// `rest()` without the virtual call.
+  std::string_view unread() const { return {read_, static_cast<std::size_t>(limit_ - read_)}; }
   /// Consumes `bytes` bytes, which must end on a character boundary within `rest()`: the way
   /// the lexers consume what they matched in `rest()`.
-  void skipBytes(std::size_t bytes) { pos_ += bytes; }
+  void skipBytes(std::size_t bytes) { read_ += bytes; }
   /// Offset, line and column of the read point at once.
   Position position() const;
 
@@ -96,9 +99,12 @@ class StringParserInput final : public ParserInput {
   /// pair is never split: asking for half of one takes the whole character.
   std::optional<std::size_t> bytesFor(std::int32_t n) const;
 
+  /// Byte offset of the read point.
+  std::size_t offset() const { return static_cast<std::size_t>(read_ - text_.data()); }
+
   std::string_view text_;
-  std::size_t pos_ = 0;  // byte offset of the read point
-  std::size_t limit_;    // byte offset of the end this input shows
+  const char* read_;   // the read point
+  const char* limit_;  // the end this input shows
   SourceText source_;
   /// What skips past the end added: the offset grows for good, the column until the next
   /// line (the line itself stays where it was).
