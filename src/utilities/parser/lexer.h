@@ -55,17 +55,17 @@ class Lexer : public ParserInput {
   Lexer(const Lexer&) = delete;
   Lexer& operator=(const Lexer&) = delete;
 
-  // ParserInput, forwarded to the wrapped input.
-  std::int32_t getCurrent() const override { return input_.getCurrent(); }
-  std::int32_t getCurrentColumn() const override { return input_.getCurrentColumn(); }
-  std::int32_t getCurrentLine() const override { return input_.getCurrentLine(); }
-  bool getEof() override { return &input_ == whole_ ? whole_->getEof() : input_.getEof(); }
-  std::optional<std::string_view> peek(std::int32_t n = 1) override { return input_.peek(n); }
-  std::optional<std::string_view> skip(std::int32_t n = 1) override { return input_.skip(n); }
-  std::string_view skipWhitespaces() override { return input_.skipWhitespaces(); }
-  std::string_view rest() override { return unread(); }
-  void limitAhead(std::size_t bytes) override { input_.limitAhead(bytes); }
-  void clearLimit() override { input_.clearLimit(); }
+  // ParserInput, forwarded to the wrapped input (final: the reads call them directly).
+  std::int32_t getCurrent() const final { return input_.getCurrent(); }
+  std::int32_t getCurrentColumn() const final { return input_.getCurrentColumn(); }
+  std::int32_t getCurrentLine() const final { return input_.getCurrentLine(); }
+  bool getEof() final { return &input_ == whole_ ? whole_->getEof() : input_.getEof(); }
+  std::optional<std::string_view> peek(std::int32_t n = 1) final { return input_.peek(n); }
+  std::optional<std::string_view> skip(std::int32_t n = 1) final { return &input_ == whole_ ? whole_->skip(n) : input_.skip(n); }
+  std::string_view skipWhitespaces() final { return input_.skipWhitespaces(); }
+  std::string_view rest() final { return unread(); }
+  void limitAhead(std::size_t bytes) final { input_.limitAhead(bytes); }
+  void clearLimit() final { input_.clearLimit(); }
 
   /// Consumes the comments at the read point with the white space between them: what
   /// `commentLength` measures.
