@@ -77,7 +77,7 @@ const StringLiteral* readStringLiteral(VeskLexer& lexer) {
     if (r.compare(end, 2, "''") == 0) end += 2;
   }
   std::string_view text = r.substr(0, end);
-  if (!text.empty()) lexer.skip(utilities::parser::utf16Length(text));
+  if (!text.empty()) lexer.skipText(text);
   // Its position is where the text ends, at the closing quote, not where it starts: the leaf
   // keeps it.
   Position p = lexer.getPosition();

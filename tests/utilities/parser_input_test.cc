@@ -1,8 +1,11 @@
 // Character input: counts in UTF-16 units, line feeds only start lines, reads past the end.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "utilities/parser/parser_input.h"
 #include "utilities/parser/position.h"
+#include "utilities/parser/source_text.h"
 
 using utilities::parser::Position;
 using utilities::parser::StringParserInput;
@@ -100,6 +103,42 @@ TEST(StringParserInput, LimitShowsAnEarlierEnd) {
   EXPECT_TRUE(in.getEof());
   in.clearLimit();
   EXPECT_EQ(in.peek(3), "**}");
+}
+
+TEST(SourceText, PositionsMatchACountFromTheStart) {
+  // Texts whose positions come from the tables (line starts, and stretches of 256 bytes for
+  // text that is not ASCII), against counting every character from the start: lines long
+  // and short, characters of one to four bytes across the stretch borders, malformed bytes,
+  // carriage returns, a byte order mark.
+  std::string longLine(300, 'a');
+  std::string wide;
+  for (int i = 0; i < 200; ++i) wide += (i % 3 == 0) ? "\xF0\x9F\x98\x80" : (i % 3 == 1 ? "\xC3\xA9x" : "\xE2\x82\xAC");
+  const std::string texts[] = {
+      "",
+      "package A\nend A;\n",
+      "a\r\nb\rc\n\n",
+      "\xEF\xBB\xBFpackage \xC3\xA9t\xC3\xA9\n",
+      longLine + "\xC3\xA9" + longLine + "\n" + longLine,
+      wide + "\n" + wide + longLine + wide,
+      "x\x80\x80y\xE2\x82z\xF0\x9F\x98\n\xFF" + longLine + "\xC3",
+  };
+  for (const std::string& text : texts) {
+    utilities::parser::SourceText source(text);
+    Position expected{0, 1, 1};
+    for (std::size_t p = 0;;) {
+      ASSERT_EQ(source.positionAt(p), expected) << "at byte " << p << " of a text of " << text.size();
+      if (p == text.size()) break;
+      auto c = utilities::parser::charAt(text, p);
+      expected.offset += c.units;
+      if (text[p] == '\n') {
+        ++expected.line;
+        expected.column = 1;
+      } else {
+        expected.column += c.units;
+      }
+      p += c.bytes;
+    }
+  }
 }
 
 TEST(Position, EqualityHashAndText) {

@@ -22,6 +22,7 @@ namespace {
 std::size_t closerOffset(std::string_view body) {
   int depth = 0;
   for (std::size_t i = 0; i + 3 <= body.size(); ++i) {
+    if (body[i] != '*' && body[i] != '{') continue;  // neither a closer nor an opener starts here
     std::string_view three = body.substr(i, 3);
     if (three == "**}") {
       if (depth == 0) return i;
@@ -68,6 +69,11 @@ std::string_view consumeAnnexContent(AadlLexer& lexer) {
   // The input already ends at the closer, so the content is everything that is left.
   std::string_view rest = lexer.input().rest();
   if (rest.empty()) return {};
+  // Over the file's own input the text is taken as it stands, without counting it.
+  if (auto* whole = lexer.input().wholeText(); whole == &lexer.input()) {
+    whole->skipBytes(rest.size());
+    return rest;
+  }
   return lexer.input().skip(utf16Length(rest)).value_or(std::string_view{});
 }
 

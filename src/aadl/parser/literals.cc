@@ -135,7 +135,7 @@ const StringLiteral* readStringLiteral(AadlLexer& lexer) {
     ++end;
   }
   std::string_view characters = rest.substr(0, end);
-  if (!characters.empty()) lexer.skip(utilities::parser::utf16Length(characters));
+  if (!characters.empty()) lexer.skipText(characters);
   b.literal.set(lexer.makeLeaf<StringNode>(at, {}, characters));
   b.add(lexer.readToken("\""));
   return b.build(lexer.arena());

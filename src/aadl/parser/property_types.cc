@@ -37,7 +37,9 @@ using ChildList = std::vector<const Node*>;
 
 template <class T>
 const T* fromChildren(AadlLexer& lexer, const ChildList& children) {
-  return childrenNode<T>(lexer.arena(), Children(children), lexer.getPosition());
+  // Only a node without children answers the read point as its position: the position is
+  // worked out for that one.
+  return childrenNode<T>(lexer.arena(), Children(children), children.empty() ? lexer.getPosition() : Position{});
 }
 
 bool peekRangeStart(AadlLexer& lexer) {

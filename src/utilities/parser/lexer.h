@@ -67,6 +67,10 @@ class Lexer : public ParserInput {
   void limitAhead(std::size_t bytes) final { input_.limitAhead(bytes); }
   void clearLimit() final { input_.clearLimit(); }
 
+  /// Consumes `text`, which `rest()` starts with and which ends on a character boundary: the
+  /// same as `skip` of its UTF-16 length, without counting its characters over a whole text.
+  void skipText(std::string_view text) { consume(text); }
+
   /// Consumes the comments at the read point with the white space between them: what
   /// `commentLength` measures.
   std::string_view skipComments();

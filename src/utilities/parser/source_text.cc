@@ -8,6 +8,23 @@
 
 namespace utilities::parser {
 
+namespace {
+
+/// The length of the run of ASCII bytes at the start of `text`, looked at eight bytes at a
+/// time: most of a model's text, which needs no decoding.
+std::size_t asciiRun(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + i, 8);
+    if ((eight & 0x8080808080808080ull) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
 void SourceText::index() const {
   const char* data = text_.data();
   const std::size_t size = text_.size();
@@ -15,29 +32,29 @@ void SourceText::index() const {
   for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', size - (p - data)))) != nullptr; ++p)
     lineStarts_.push_back(static_cast<std::uint32_t>(p - data + 1));
 
-  bool ascii = std::none_of(text_.begin(), text_.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (!ascii) {
-    // One walk in characters (as every scan of the parsers steps), noting where each stretch's
-    // first character starts and how many units stand before it.
+  if (asciiRun(text_) != size) {
+    // One walk in characters (as every scan of the parsers steps), noting for each stretch
+    // where its first character starts and how many units stand before it.
     std::size_t strides = size / kStride + 1;
     strideUnits_.resize(strides);
     strideSkip_.resize(strides);
-    std::size_t next = 0;  // the stretch whose first character is looked for
+    std::size_t p = 0;  // the first character that starts in the stretch or later
     std::int32_t units = 0;
-    for (std::size_t p = 0; p < size;) {
-      while (next < strides && next * kStride <= p) {
-        strideUnits_[next] = static_cast<std::uint32_t>(units);
-        strideSkip_[next] = static_cast<std::uint8_t>(p - next * kStride);
-        ++next;
+    for (std::size_t stride = 0; stride < strides; ++stride) {
+      const std::size_t begin = stride * kStride;
+      strideUnits_[stride] = static_cast<std::uint32_t>(units);
+      strideSkip_[stride] = static_cast<std::uint8_t>(p - begin);
+      const std::size_t end = std::min(begin + kStride, size);
+      while (p < end) {
+        std::size_t ascii = asciiRun(text_.substr(p, end - p));
+        p += ascii;
+        units += static_cast<std::int32_t>(ascii);
+        if (p < end) {
+          CharStep c = charAt(text_, p);
+          p += c.bytes;
+          units += c.units;
+        }
       }
-      CharStep c = charAt(text_, p);
-      p += c.bytes;
-      units += c.units;
-    }
-    // Stretches with no character starting in them: their counting starts at the end.
-    for (; next < strides; ++next) {
-      strideUnits_[next] = static_cast<std::uint32_t>(units);
-      strideSkip_[next] = static_cast<std::uint8_t>(size - next * kStride);
     }
   }
   indexed_ = true;
@@ -49,9 +66,14 @@ std::int32_t SourceText::unitsBefore(std::size_t offset) const {
   std::size_t p = stride * kStride + strideSkip_[stride];
   auto units = static_cast<std::int32_t>(strideUnits_[stride]);
   while (p < offset) {
-    CharStep c = charAt(text_, p);
-    p += c.bytes;
-    units += c.units;
+    std::size_t ascii = asciiRun(text_.substr(p, offset - p));
+    p += ascii;
+    units += static_cast<std::int32_t>(ascii);
+    if (p < offset) {
+      CharStep c = charAt(text_, p);
+      p += c.bytes;
+      units += c.units;
+    }
   }
   return units;
 }
