@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cassert>
+#include <compare>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -227,40 +228,45 @@ const T* makeLeaf(Arena& arena, Position position, std::string_view space, std::
 
 struct TreeNode;
 
+/// A random-access iterator over a container that is read by index, `container[i]`: the
+/// children and the typed lists, which hold no array of pointers to point into.
+template <class Container, class Value>
+class IndexIterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = Value;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = Value;
+  IndexIterator() = default;
+  IndexIterator(const Container* container, std::size_t i) : container_(container), i_(i) {}
+  Value operator*() const { return (*container_)[i_]; }
+  Value operator[](difference_type n) const { return (*container_)[i_ + static_cast<std::size_t>(n)]; }
+  IndexIterator& operator++() { ++i_; return *this; }
+  IndexIterator operator++(int) { IndexIterator t = *this; ++i_; return t; }
+  IndexIterator& operator--() { --i_; return *this; }
+  IndexIterator operator--(int) { IndexIterator t = *this; --i_; return t; }
+  IndexIterator& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
+  IndexIterator& operator-=(difference_type n) { i_ -= static_cast<std::size_t>(n); return *this; }
+  friend IndexIterator operator+(IndexIterator a, difference_type n) { return a += n; }
+  friend IndexIterator operator+(difference_type n, IndexIterator a) { return a += n; }
+  friend IndexIterator operator-(IndexIterator a, difference_type n) { return a -= n; }
+  friend difference_type operator-(const IndexIterator& a, const IndexIterator& b) {
+    return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+  }
+  friend bool operator==(const IndexIterator& a, const IndexIterator& b) { return a.i_ == b.i_; }
+  friend auto operator<=>(const IndexIterator& a, const IndexIterator& b) { return a.i_ <=> b.i_; }
+
+ private:
+  const Container* container_ = nullptr;
+  std::size_t i_ = 0;
+};
+
 /// The children of a composite, as its `children` member: stored after the composite's own
 /// fields as 4-byte references. The member itself holds the count (and one flag of the node).
 class ChildList {
  public:
-  class Iterator {
-   public:
-    using iterator_category = std::random_access_iterator_tag;
-    using value_type = const Node*;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = const Node*;
-    Iterator() = default;
-    Iterator(const ChildList* list, std::size_t i) : list_(list), i_(i) {}
-    const Node* operator*() const { return (*list_)[i_]; }
-    const Node* operator[](difference_type n) const { return (*list_)[i_ + static_cast<std::size_t>(n)]; }
-    Iterator& operator++() { ++i_; return *this; }
-    Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
-    Iterator& operator--() { --i_; return *this; }
-    Iterator operator--(int) { Iterator t = *this; --i_; return t; }
-    Iterator& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
-    Iterator& operator-=(difference_type n) { i_ -= static_cast<std::size_t>(n); return *this; }
-    friend Iterator operator+(Iterator a, difference_type n) { return a += n; }
-    friend Iterator operator+(difference_type n, Iterator a) { return a += n; }
-    friend Iterator operator-(Iterator a, difference_type n) { return a -= n; }
-    friend difference_type operator-(const Iterator& a, const Iterator& b) {
-      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
-    }
-    friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
-    friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.i_ <=> b.i_; }
-
-   private:
-    const ChildList* list_ = nullptr;
-    std::size_t i_ = 0;
-  };
+  using Iterator = IndexIterator<ChildList, const Node*>;
 
   ChildList() = default;
   ChildList(const ChildList&) = delete;
@@ -479,31 +485,7 @@ class ListBase : public NodeMember {
 template <class T>
 class List : public ListBase {
  public:
-  class Iterator {
-   public:
-    using iterator_category = std::random_access_iterator_tag;
-    using value_type = const T*;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = const T*;
-    Iterator() = default;
-    Iterator(const List* list, std::size_t i) : list_(list), i_(i) {}
-    const T* operator*() const { return (*list_)[i_]; }
-    Iterator& operator++() { ++i_; return *this; }
-    Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
-    Iterator& operator--() { --i_; return *this; }
-    Iterator operator--(int) { Iterator t = *this; --i_; return t; }
-    Iterator& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
-    friend Iterator operator+(Iterator a, difference_type n) { return a += n; }
-    friend difference_type operator-(const Iterator& a, const Iterator& b) {
-      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
-    }
-    friend bool operator==(const Iterator& a, const Iterator& b) { return a.i_ == b.i_; }
-
-   private:
-    const List* list_ = nullptr;
-    std::size_t i_ = 0;
-  };
+  using Iterator = IndexIterator<List, const T*>;
 
   explicit List(const TreeNode* owner) : ListBase(owner) {}
   /// Builders hand over the members (children of the node, in their order).

@@ -23,6 +23,21 @@ std::size_t asciiRun(std::string_view text) {
   return i;
 }
 
+/// Steps from the character at byte `p` to the first one that starts at `end` or later,
+/// adding the UTF-16 units stepped over to `units`.
+void walk(std::string_view text, std::size_t& p, std::int32_t& units, std::size_t end) {
+  while (p < end) {
+    std::size_t ascii = asciiRun(text.substr(p, end - p));
+    p += ascii;
+    units += static_cast<std::int32_t>(ascii);
+    if (p < end) {
+      CharStep c = charAt(text, p);
+      p += c.bytes;
+      units += c.units;
+    }
+  }
+}
+
 }  // namespace
 
 void SourceText::index() const {
@@ -44,17 +59,7 @@ void SourceText::index() const {
       const std::size_t begin = stride * kStride;
       strideUnits_[stride] = static_cast<std::uint32_t>(units);
       strideSkip_[stride] = static_cast<std::uint8_t>(p - begin);
-      const std::size_t end = std::min(begin + kStride, size);
-      while (p < end) {
-        std::size_t ascii = asciiRun(text_.substr(p, end - p));
-        p += ascii;
-        units += static_cast<std::int32_t>(ascii);
-        if (p < end) {
-          CharStep c = charAt(text_, p);
-          p += c.bytes;
-          units += c.units;
-        }
-      }
+      walk(text_, p, units, std::min(begin + kStride, size));
     }
   }
   indexed_ = true;
@@ -65,16 +70,7 @@ std::int32_t SourceText::unitsBefore(std::size_t offset) const {
   std::size_t stride = offset / kStride;
   std::size_t p = stride * kStride + strideSkip_[stride];
   auto units = static_cast<std::int32_t>(strideUnits_[stride]);
-  while (p < offset) {
-    std::size_t ascii = asciiRun(text_.substr(p, offset - p));
-    p += ascii;
-    units += static_cast<std::int32_t>(ascii);
-    if (p < offset) {
-      CharStep c = charAt(text_, p);
-      p += c.bytes;
-      units += c.units;
-    }
-  }
+  walk(text_, p, units, offset);
   return units;
 }
 
