@@ -200,9 +200,10 @@ struct Leaf : LeafNode {
 };
 
 /// Makes a leaf of type T whose texts stand at `place` (`extra` goes to T's constructor after
-/// the place): the lexers' way, which know where they read.
+/// the place): the lexers' way, which know where they read. Every token read ends here, so it
+/// is made in place in the read rather than called.
 template <class T, class... Extra>
-const T* makeLeafAt(Arena& arena, const LeafPlace& place, Extra&&... extra) {
+[[gnu::always_inline]] inline const T* makeLeafAt(Arena& arena, const LeafPlace& place, Extra&&... extra) {
   static_assert(std::is_trivially_destructible_v<T>);
   std::size_t prefix = place.isLong() ? LeafNode::kLongPrefix : 0;
   char* p = static_cast<char*>(arena.allocate(prefix + sizeof(T), alignof(T) < 4 ? 4 : alignof(T))) + prefix;
