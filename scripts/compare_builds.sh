@@ -4,7 +4,10 @@
 # standard output (the elapsed-time line aside), standard error, exit status and every file
 # written into the output directory.
 #
-#   scripts/compare_builds.sh [--allow-new-parses] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE...
+#   scripts/compare_builds.sh [--allow-new-parses] [--options "OPTS"] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE...
+#
+# --options gives other output options than "-s -p" (say "-s" alone, to compare two builds of
+# which only one writes fact files).
 #
 # One line per file that differs, then the counts. A file that OLD failed to parse and NEW
 # parses is listed as "now parses"; a file whose outputs differ only in that NEW records fewer
@@ -15,13 +18,16 @@
 # usage error.
 set -uo pipefail
 
-allow_new=0
-if [ "${1:-}" = "--allow-new-parses" ]; then
-  allow_new=1
-  shift
-fi
+allow_new=0 options="-s -p"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --allow-new-parses) allow_new=1; shift ;;
+    --options) [ $# -ge 2 ] || break; options=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 if [ $# -lt 3 ]; then
-  echo "usage: scripts/compare_builds.sh [--allow-new-parses] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE..." >&2
+  echo "usage: scripts/compare_builds.sh [--allow-new-parses] [--options \"OPTS\"] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE..." >&2
   exit 2
 fi
 old=$(realpath "$1") new=$(realpath "$2")
@@ -38,7 +44,8 @@ run() {
   local side=$work/$2
   rm -rf "$side"
   mkdir -p "$side/out"
-  (cd "$side" && "$1" -s -p -o out "$3" >stdout 2>stderr; echo $? >status)
+  # shellcheck disable=SC2086  # the options are words
+  (cd "$side" && "$1" $options -o out "$3" >stdout 2>stderr; echo $? >status)
   # The elapsed time is the one line that may differ between two equal runs.
   sed -i -E 's/^brenhold took [0-9]+ ms\.$/brenhold took N ms./' "$side/stdout"
 }
