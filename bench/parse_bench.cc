@@ -8,7 +8,9 @@
 //   parse_bench --write-generated FILE
 //                                  writes that generated model to FILE
 //   parse_bench --figures FILE     one lexer pass and one full parse (with the identifier
-//                                  index), as "lex_mb_per_s X" and "parse_mb_per_s Y" lines
+//                                  index), as "lex_mb_per_s X" and "parse_mb_per_s Y" lines,
+//                                  after a moment of busy work that brings the processor up
+//                                  to speed
 //   parse_bench --peak FILE        reads FILE and parses it with the index, nothing else, and
 //                                  prints "peak_bytes X" (the growth of the resident memory
 //                                  from the start of the process, the text included) and
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -226,9 +229,22 @@ void measure(const std::string& label, const std::string& text) {
   std::printf("  peak memory: %.1f MB\n", static_cast<double>(peakKilobytes()) / 1024.0);
 }
 
+/// Keeps the processor busy for a moment without touching memory, so that a short timing
+/// that follows starts at the processor's full clock rather than while it speeds up.
+void warmUp() {
+  auto start = std::chrono::steady_clock::now();
+  volatile std::uint64_t sink = 0;
+  std::uint64_t x = 1;
+  while (seconds(start) < 0.2)
+    for (int i = 0; i < 100000; ++i) x = x * 6364136223846793005u + 1442695040888963407u;
+  sink = x;
+  static_cast<void>(sink);
+}
+
 int figures(const char* path) {
   std::string text = readFile(path);
   double mb = megabytes(text.size());
+  warmUp();
   auto t0 = std::chrono::steady_clock::now();
   lexAll(text);
   double lexSeconds = seconds(t0);
