@@ -5,6 +5,11 @@
 #   scripts/setup.sh test      install what is missing, build twice (plain and with
 #                              AddressSanitizer + UndefinedBehaviorSanitizer), run every test
 #   scripts/setup.sh build     install what is missing and build the plain configuration
+#   scripts/setup.sh fuzz      install what is missing, also clang and libFuzzer, and build the
+#                              fuzz targets (build/fuzz; scripts/fuzz.sh runs them)
+#
+# `test` also runs every fuzz target for a minute (scripts/fuzz.sh all 60) and fails on any
+# finding.
 #
 # Packages are installed through apt-get when running as root; otherwise the exact
 # apt-get line is printed and the script stops.
@@ -17,6 +22,8 @@ cd "$here"
 # library dependencies from the installed programs.
 packages=(cmake ninja-build g++ libgtest-dev bison flex tcl8.6-dev tcl8.6 swi-prolog-core libicu-dev
   libxml2-utils unzip dpkg-dev file)
+# The fuzz targets: clang++ with the libFuzzer run-time, which Debian's clang only recommends.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -53,6 +60,9 @@ run_tests() {
 }
 
 mode=${1:-build}
+case "$mode" in
+  test | fuzz) packages+=("${fuzz_packages[@]}") ;;
+esac
 install_missing
 
 case "$mode" in
@@ -72,9 +82,13 @@ case "$mode" in
     configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DBRENHOLD_WERROR=ON -DBRENHOLD_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests build/asan
+    bash scripts/fuzz.sh all 60
+    ;;
+  fuzz)
+    bash scripts/fuzz.sh build
     ;;
   *)
-    echo "usage: scripts/setup.sh [build|example|test]" >&2
+    echo "usage: scripts/setup.sh [build|example|test|fuzz]" >&2
     exit 2
     ;;
 esac

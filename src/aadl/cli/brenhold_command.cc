@@ -22,6 +22,20 @@ struct SplitRequest {
   const utilities::Path& outputPath;
 };
 
+std::string packageFileName(std::string_view packageName) {
+  std::string fileName;
+  for (std::size_t i = 0; i < packageName.size(); ++i) {
+    if (packageName.compare(i, 2, "::") == 0) {
+      fileName.push_back('-');
+      ++i;
+    } else {
+      fileName.push_back(packageName[i]);
+    }
+  }
+  fileName.append(".aadl");
+  return fileName;
+}
+
 BrenholdCommand::BrenholdCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
     : outputDirectory(options.output),
       splitPackages(options.splitPackage),
@@ -96,16 +110,7 @@ bool BrenholdCommand::splitPackageFiles(const SplitRequest& request) {
     const auto* package = common::parser::dynCast<parser::Package>(item);
     if (package == nullptr) continue;
     const std::string fullName(package->name->fullName);
-    std::string fileName;
-    for (std::size_t i = 0; i < fullName.size(); ++i) {
-      if (fullName.compare(i, 2, "::") == 0) {
-        fileName.push_back('-');
-        ++i;
-      } else {
-        fileName.push_back(fullName[i]);
-      }
-    }
-    fileName.append(".aadl");
+    const std::string fileName = packageFileName(fullName);
     const utilities::Path file = directory.resolve(fileName);
     const std::string& filePath = file.toString();
     const bool prefixed = filePath.compare(0, shownPrefix.size(), shownPrefix) == 0;

@@ -10,6 +10,10 @@
 
 namespace aadl::cli {
 
+/// The name of the file that `-s` writes a package into: its full name with every "::" turned
+/// into "-", then ".aadl" ("a::b" gives "a-b.aadl").
+std::string packageFileName(std::string_view packageName);
+
 class BrenholdCommand {
  public:
   static constexpr std::string_view name = "brenhold";
