@@ -9,7 +9,7 @@
 # others add. Inputs are at most 64 KB and any input that takes more than 2 s is a finding.
 #
 # Everything it writes is outside the repository, under $BRENHOLD_FUZZ_DIR (default
-# ${TMPDIR:-/tmp}/brenhold-fuzz), per target:
+# ${TMPDIR:-/tmp}/brenhold-fuzz-<number of the checkout's path>), per target:
 #   corpus/    the inputs found so far, kept from run to run (delete it to start afresh)
 #   seeds/     rebuilt at every run from tests/data and the public corpus
 #   findings/  crash-*, leak-*, timeout-*, oom-*: the input of every finding
@@ -59,7 +59,8 @@ case "$target" in
   *) usage ;;
 esac
 
-work=${BRENHOLD_FUZZ_DIR:-${TMPDIR:-/tmp}/brenhold-fuzz}
+# One folder per checkout, so that campaigns of different checkouts never mix.
+work=${BRENHOLD_FUZZ_DIR:-${TMPDIR:-/tmp}/brenhold-fuzz-$(printf %s "$here" | cksum | cut -d' ' -f1)}
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 case "$work/" in
@@ -121,7 +122,7 @@ start_mark=$(mktemp)
 pids=()
 for name in "${targets[@]}"; do
   dir=$work/$name
-  echo "Fuzzing $name: $jobs job(s) of $seconds s, $(find "$dir/seeds" -type f | wc -l) seeds, log in $dir/logs"
+  echo "Fuzzing $name: $jobs job(s) of $seconds s, $(find "$dir/seeds" -type f | wc -l) seeds, in $dir"
   for ((job = 1; job <= jobs; ++job)); do
     "$build/fuzz/${name}_fuzz" -dict="$here/tests/fuzz/$name.dict" -max_len=65536 -timeout=2 \
       -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/findings/" \

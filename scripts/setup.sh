@@ -82,7 +82,11 @@ case "$mode" in
     configure_and_build build/asan -DCMAKE_BUILD_TYPE=Debug -DBRENHOLD_WERROR=ON -DBRENHOLD_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests build/asan
-    bash scripts/fuzz.sh all 60
+    # A fresh work folder: a clean clone has no corpus to go on with. It is kept after a
+    # finding, for its inputs and logs.
+    fuzz_dir=$(mktemp -d "${TMPDIR:-/tmp}/brenhold-fuzz-test.XXXXXX")
+    BRENHOLD_FUZZ_DIR=$fuzz_dir bash scripts/fuzz.sh all 60
+    rm -rf "$fuzz_dir"
     ;;
   fuzz)
     bash scripts/fuzz.sh build
