@@ -254,8 +254,11 @@ bool IdentifierIndex::hasKey(const Entry& e, std::string_view key) const {
 }
 
 bool IdentifierIndex::sameKey(const Entry& a, const Entry& b) const {
-  if (a.hash != b.hash || a.prefixSize != b.prefixSize) return false;
-  return prefixOf(a) == prefixOf(b) && nameOf(*nodeOf(a)) == nameOf(*nodeOf(b));
+  if (a.hash != b.hash) return false;
+  // One key may be cut into prefix and name at different places: the feature "i" of "p::t"
+  // and the implementation "t.i" of "p" are both "p::t.i".
+  std::string key;
+  return hasKey(a, keyOf(b, key));
 }
 
 void IdentifierIndex::file(std::size_t first) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "aadl/parser/parser_context.h"
+#include "support/fixtures.h"
 #include "support/parsing.h"
 
 using namespace aadl::parser;
@@ -56,6 +57,16 @@ TEST(ParserContext, AParseThatFailsAfterItsFirstPackageLeavesTheIndexAsItWas) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->toString(), "Unit[n] ComponentType [1,18]");
   EXPECT_EQ(d->parents.front(), c.parsed("n")->specification);
+}
+
+TEST(ParserContext, AKeyCutIntoPrefixAndNameAtAnotherPlaceIsTheSameKey) {
+  // "p::t." + "i" for the feature, "p::" + "t.i" for the implementation registered after it.
+  auto p = parseText(test_support::readFixture("aadl/structure/one_key_cut_two_ways.aadl"));
+  ASSERT_NE(p->spec(), nullptr) << p->errorText();
+  EXPECT_EQ(keys(p->context), (std::vector<std::string>{"p", "p::t", "p::t.i"}));
+  auto found = p->context.identifierIndex().find("p::t.i");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->toString(), "Unit[model] ComponentType [10,3]");  // the implementation
 }
 
 TEST(ParserContext, KeysOfPackagesAndAnnexLibraries) {
