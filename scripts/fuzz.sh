@@ -93,11 +93,14 @@ make_seeds() {
   {
     if [ "$name" = pelvane ]; then
       find tests/data -type f -name '*.xml' -print0
-      [ -d "$corpus_dir/xml" ] &&
+      if [ -d "$corpus_dir/xml" ]; then
         find "$corpus_dir/xml" -type f ! -name 'README*' ! -name 'LICENSE*' ! -name COMMIT ! -name Copyright -print0
+      fi
     else
       find tests/data -type f -name '*.aadl' -print0
-      [ -d "$corpus_dir/aadl" ] && find "$corpus_dir/aadl" -type f -name '*.aadl' -print0
+      if [ -d "$corpus_dir/aadl" ]; then
+        find "$corpus_dir/aadl" -type f -name '*.aadl' -print0
+      fi
     fi
   } | xargs -0 -r sha1sum | while read -r sum file; do
     cp "$file" "$seeds/$sum"

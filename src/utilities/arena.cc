@@ -29,7 +29,7 @@ Arena::Arena(Arena&& other) noexcept
 
 Arena& Arena::operator=(Arena&& other) noexcept {
   if (this != &other) {
-    release();
+    freeBlocks(0);
     next_ = std::exchange(other.next_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
     context_ = std::exchange(other.context_, nullptr);
@@ -41,17 +41,30 @@ Arena& Arena::operator=(Arena&& other) noexcept {
   return *this;
 }
 
-Arena::~Arena() { release(); }
+Arena::~Arena() { freeBlocks(0); }
 
-void Arena::release() {
+void Arena::freeBlocks(std::size_t first) {
   if (!state_) return;
-  for (std::size_t i = 0; i < state_->blocks.size(); ++i)
+  for (std::size_t i = first; i < state_->blocks.size(); ++i)
     ::operator delete(state_->blocks[i], state_->sizes[i], std::align_val_t{kBlockBytes});
-  state_->blocks.clear();
-  state_->sizes.clear();
+  state_->blocks.resize(first);
+  state_->sizes.resize(first);
   state_->side.clear();
   state_->reserved = 0;
+  for (std::size_t bytes : state_->sizes) state_->reserved += bytes;
   next_ = end_ = nullptr;
+}
+
+void Arena::release() {
+  // An ordinary first block serves the arena's next life. An arena released often (the token
+  // values of a converter, released at the end of every member) would otherwise map a fresh
+  // block and fault in its pages each time.
+  const bool keepFirst = state_ && !state_->blocks.empty() && state_->sizes[0] == kBlockBytes;
+  freeBlocks(keepFirst ? 1 : 0);
+  if (keepFirst) {
+    next_ = state_->blocks[0] + kHeadBytes;
+    end_ = state_->blocks[0] + kBlockBytes;
+  }
 }
 
 std::size_t Arena::reserved() const { return state_ ? state_->reserved : 0; }

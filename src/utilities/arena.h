@@ -70,7 +70,8 @@ class Arena {
     return {p, text.size()};
   }
 
-  /// Frees every block; earlier pointers become invalid and the arena starts afresh.
+  /// Frees every block but the first, which is used again; earlier pointers become invalid and
+  /// the arena starts afresh.
   void release();
 
   /// Bytes held in blocks.
@@ -125,6 +126,9 @@ class Arena {
   }
   [[noreturn]] static void misalignedReference();
   void* allocateSlow(std::size_t size, std::size_t align);
+  /// Frees the blocks from number `first` on and empties the side table; no block serves
+  /// allocations until the caller says so.
+  void freeBlocks(std::size_t first);
 
   char* next_ = nullptr;
   char* end_ = nullptr;

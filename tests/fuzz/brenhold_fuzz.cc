@@ -49,14 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The tree keeps every character of the text.
   if (common::parser::getText(specification) != result->unit->content) fail("the tree does not give back its text");
 
-  // -s: the file name and the text of every package.
+  // -s: the file name and the text of every package; the texts are pieces of the input that
+  // do not overlap.
   std::size_t split = 0;
   for (const common::parser::Node* item : specification.items) {
     const auto* package = common::parser::dynCast<aadl::parser::Package>(item);
     if (package == nullptr) continue;
-    split += aadl::cli::packageFileName(package->name->fullName).size();
+    if (aadl::cli::packageFileName(package->name->fullName).empty()) fail("a package without a file name");
     split += common::parser::getText(*package).size();
   }
+  if (split > result->unit->content.size()) fail("the package texts are longer than the text");
 
   // Every entry of the index is found again under its key.
   const auto& index = context.identifierIndex();
