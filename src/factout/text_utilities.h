@@ -27,7 +27,7 @@ void toUpperInPlace(std::span<char> text);
 /// valid while further tokens are scanned.
 class TokenValues {
  public:
-  void clear() { arena_.release(); }
+  void clear() { arena_.rewind(); }
 
  private:
   friend const char* setTokenValue(TokenValues& store, std::string_view tokenText);

@@ -29,7 +29,7 @@ Arena::Arena(Arena&& other) noexcept
 
 Arena& Arena::operator=(Arena&& other) noexcept {
   if (this != &other) {
-    freeBlocks(0);
+    release();
     next_ = std::exchange(other.next_, nullptr);
     end_ = std::exchange(other.end_, nullptr);
     context_ = std::exchange(other.context_, nullptr);
@@ -41,7 +41,7 @@ Arena& Arena::operator=(Arena&& other) noexcept {
   return *this;
 }
 
-Arena::~Arena() { freeBlocks(0); }
+Arena::~Arena() { release(); }
 
 void Arena::freeBlocks(std::size_t first) {
   if (!state_) return;
@@ -55,10 +55,9 @@ void Arena::freeBlocks(std::size_t first) {
   next_ = end_ = nullptr;
 }
 
-void Arena::release() {
-  // An ordinary first block serves the arena's next life. An arena released often (the token
-  // values of a converter, released at the end of every member) would otherwise map a fresh
-  // block and fault in its pages each time.
+void Arena::release() { freeBlocks(0); }
+
+void Arena::rewind() {
   const bool keepFirst = state_ && !state_->blocks.empty() && state_->sizes[0] == kBlockBytes;
   freeBlocks(keepFirst ? 1 : 0);
   if (keepFirst) {

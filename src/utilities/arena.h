@@ -70,9 +70,12 @@ class Arena {
     return {p, text.size()};
   }
 
-  /// Frees every block but the first, which is used again; earlier pointers become invalid and
-  /// the arena starts afresh.
+  /// Frees every block; earlier pointers become invalid and the arena starts afresh.
   void release();
+  /// The same, but an ordinary first block stays to serve again. For arenas emptied often (a
+  /// converter's token values, emptied at the end of every member), which would otherwise map
+  /// a fresh block and fault in its pages each time.
+  void rewind();
 
   /// Bytes held in blocks.
   std::size_t reserved() const;

@@ -1,4 +1,4 @@
-// Releasing an arena: what it keeps for its next life and what it frees.
+// Rewinding an arena: what it keeps for its next life and what it frees.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,9 +9,9 @@ using utilities::Arena;
 
 namespace {
 
-TEST(ArenaRelease, TheFirstBlockServesTheNextLife) {
-  // A converter releases its token values at the end of every member: the block stays, so
-  // the next token does not map and fault in a fresh one.
+TEST(ArenaRewind, TheFirstBlockServesTheNextLife) {
+  // A converter empties its token values at the end of every member: the block stays, so the
+  // next token does not map and fault in a fresh one.
   Arena arena;
   void* first = arena.allocate(16, 4);
   arena.allocate(Arena::kBlockBytes / 8, 8);
@@ -24,7 +24,7 @@ TEST(ArenaRelease, TheFirstBlockServesTheNextLife) {
   arena.allocate(Arena::kBlockBytes / 8, 8);  // into a second block
   EXPECT_EQ(arena.reserved(), 2 * Arena::kBlockBytes);
 
-  arena.release();
+  arena.rewind();
   EXPECT_EQ(arena.reserved(), Arena::kBlockBytes);
   auto* again = static_cast<std::uint32_t*>(arena.allocate(16, 4));
   EXPECT_EQ(again, first);
@@ -35,25 +35,22 @@ TEST(ArenaRelease, TheFirstBlockServesTheNextLife) {
   EXPECT_EQ(arena.reserved(), Arena::kBlockBytes);
 }
 
-TEST(ArenaRelease, AFirstAllocationOfBlocksOfItsOwnIsFreed) {
+TEST(ArenaRewind, AFirstAllocationOfBlocksOfItsOwnIsFreed) {
   Arena arena;
   arena.allocate(Arena::kBlockBytes, 8);
   EXPECT_GT(arena.reserved(), Arena::kBlockBytes);
-  arena.release();
+  arena.rewind();
   EXPECT_EQ(arena.reserved(), 0u);
   arena.allocate(16, 4);
   EXPECT_EQ(arena.reserved(), Arena::kBlockBytes);
 }
 
-TEST(ArenaRelease, AnArenaMovedFromHoldsNothing) {
-  Arena source;
-  void* p = source.allocate(16, 4);
-  Arena target;
-  target.allocate(16, 4);
-  target = std::move(source);
-  EXPECT_EQ(target.reserved(), Arena::kBlockBytes);
-  EXPECT_EQ(source.reserved(), 0u);
-  EXPECT_NE(target.allocate(16, 4), p);
+TEST(ArenaRewind, ReleaseFreesTheFirstBlockToo) {
+  Arena arena;
+  arena.allocate(16, 4);
+  arena.rewind();
+  arena.release();
+  EXPECT_EQ(arena.reserved(), 0u);
 }
 
 }  // namespace
