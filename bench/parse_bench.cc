@@ -35,6 +35,7 @@
 #include "aadl/parser/aadl_lexer.h"
 #include "aadl/parser/parser_context.h"
 #include "aadl/parser/specification.h"
+#include "models/model_generator.h"
 
 // The fact export is measured where it exists (an older checkout built by
 // bench/compare_baseline.sh may have none).
@@ -46,38 +47,15 @@
 
 namespace {
 
-/// A package of varied AADL text (types, implementations, features, connections, flows,
-/// modes, properties, comments, annexes), with names made unique by `n`.
-std::string samplePackage(int n) {
-  std::string s = std::to_string(n);
-  return "-- generated package " + s + "\n"
-         "package Bench::P" + s + "\npublic\n  with Base_Types, Deployment;\n\n"
-         "  data Msg" + s + "\n  properties\n    Data_Size => 16 Bytes;\n  end Msg" + s + ";\n\n"
-         "  thread Worker" + s + "\n  features\n"
-         "    input : in event data port Msg" + s + " {Queue_Size => 4;};\n"
-         "    output : out data port Msg" + s + ";\n"
-         "    go : in event port;\n"
-         "  flows\n    f1 : flow path input -> output;\n"
-         "  properties\n    Dispatch_Protocol => Periodic;\n    Period => 10 ms;\n"
-         "    Compute_Execution_Time => 1 ms .. 2 ms;\n  end Worker" + s + ";\n\n"
-         "  thread implementation Worker" + s + ".impl\n"
-         "  calls\n    main : { c1 : subprogram Calc.impl; };\n"
-         "  annex behavior_specification {**\n    states s0 : initial complete final state;\n"
-         "    transitions s0 -[ on dispatch ]-> s0;\n  **};\n"
-         "  end Worker" + s + ".impl;\n\n"
-         "  process Proc" + s + "\n  features\n    a : in data port Msg" + s + ";\n  end Proc" + s + ";\n\n"
-         "  process implementation Proc" + s + ".impl\n  subcomponents\n"
-         "    w1 : thread Worker" + s + ".impl;\n    w2 : thread Worker" + s + ".impl {Priority => 3;};\n"
-         "  connections\n    c1 : port a -> w1.input;\n    c2 : port w1.output -> w2.input;\n"
-         "  modes\n    normal : initial mode;\n    degraded : mode;\n    normal -[ w1.go ]-> degraded;\n"
-         "  properties\n    Actual_Processor_Binding => (reference (cpu)) applies to w1;\n"
-         "  end Proc" + s + ".impl;\nend Bench::P" + s + ";\n\n";
-}
-
-std::string generated(std::size_t atLeast) {
-  std::string text;
-  for (int n = 0; text.size() < atLeast; ++n) text += samplePackage(n);
-  return text;
+/// The generated model: packages of varied declarations (features, connections, flows, modes,
+/// properties, a comment, a Behavior Annex subclause), about 24 MB. The parts are those the
+/// earliest figures were taken on, so that figures stay comparable from one version to the next.
+std::string generated() {
+  bench::ModelParts parts;
+  parts.behavior = bench::ModelParts::Behavior::OneTransition;
+  parts.keptAnnexes = false;
+  parts.packageExtras = false;
+  return bench::generatedModel(24u * 1024u * 1024u, parts);
 }
 
 /// The whole file in one string of its exact size (no second copy on the way); a file that
@@ -268,13 +246,13 @@ int peak(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-generated") == 0) {
-    std::ofstream(argv[2], std::ios::binary) << generated(24u * 1024u * 1024u);
+    std::ofstream(argv[2], std::ios::binary) << generated();
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--figures") == 0) return figures(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--peak") == 0) return peak(argv[2]);
   if (argc < 2) {
-    measure("generated", generated(24u * 1024u * 1024u));
+    measure("generated", generated());
     return 0;
   }
   for (int i = 1; i < argc; ++i) measure(argv[i], readFile(argv[i]));

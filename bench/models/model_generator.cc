@@ -32,9 +32,12 @@ std::string samplePackage(int n, const ModelParts& parts) {
   const std::string s = std::to_string(n);
   std::string out;
   out += "-- generated package " + s + "\npackage Bench::P" + s + "\npublic\n";
-  out += "  with Base_Types, Deployment;\n  Lib" + s + " renames package Bench::Lib;\n\n";
+  out += "  with Base_Types, Deployment;\n";
+  if (parts.packageExtras) out += "  Lib" + s + " renames package Bench::Lib;\n";
+  out += "\n";
 
-  out += "  -- message type\n  data Msg" + s + "\n";
+  if (parts.packageExtras) out += "  -- message type\n";
+  out += "  data Msg" + s + "\n";
   section(out, "properties", "    Data_Size => 16 Bytes;\n", parts);
   out += "  end Msg" + s + ";\n\n";
 
@@ -67,21 +70,27 @@ std::string samplePackage(int n, const ModelParts& parts) {
 
   out += "  thread implementation Worker" + s + ".impl\n";
   section(out, "calls", "    main : { c1 : subprogram Calc.impl; };\n", parts);
-  out += parts.behaviorAnnexBodies
-             ? "  annex behavior_specification {**\n"
-               "    variables\n      n, total : Base_Types::Integer;\n      buffer : Msg" + s + ";\n"
-               "    states\n      s0 : initial complete final state;\n      busy : state;\n"
-               "    transitions\n"
-               "      -- a message or a go: count it, pass it on every tenth time\n"
-               "      s0 -[ on dispatch input or go ]-> busy {\n"
-               "        input?(buffer);\n        n := n + 1;\n        total := total + n * 2;\n"
-               "        if (n > 10) n := 0 else output!(buffer) end if\n      };\n"
-               "      busy -[ n >= 0 ]-> s0 { computation (1 ms .. 2 ms) };\n"
-               "      idle : s0 -[ on dispatch timeout ]-> s0;\n  **};\n"
-             : "  annex behavior_specification {** **};\n";
+  switch (parts.behavior) {
+    case ModelParts::Behavior::Empty: out += "  annex behavior_specification {** **};\n"; break;
+    case ModelParts::Behavior::OneTransition:
+      out += "  annex behavior_specification {**\n    states s0 : initial complete final state;\n"
+             "    transitions s0 -[ on dispatch ]-> s0;\n  **};\n";
+      break;
+    case ModelParts::Behavior::Full:
+      out += "  annex behavior_specification {**\n"
+             "    variables\n      n, total : Base_Types::Integer;\n      buffer : Msg" + s + ";\n"
+             "    states\n      s0 : initial complete final state;\n      busy : state;\n"
+             "    transitions\n"
+             "      -- a message or a go: count it, pass it on every tenth time\n"
+             "      s0 -[ on dispatch input or go ]-> busy {\n"
+             "        input?(buffer);\n        n := n + 1;\n        total := total + n * 2;\n"
+             "        if (n > 10) n := 0 else output!(buffer) end if\n      };\n"
+             "      busy -[ n >= 0 ]-> s0 { computation (1 ms .. 2 ms) };\n"
+             "      idle : s0 -[ on dispatch timeout ]-> s0;\n  **};\n";
+      break;
+  }
   if (parts.keptAnnexes) {
-    out += "  annex vesk {**\n    worker(" + s + ", X) :- period(X, 10), /* in ms */ check(X).\n"
-           "    check(X) :- X > 0.\n  **};\n";
+    out += "  annex vesk {**\n    worker(w" + s + ", X), period(X, 10), /* in ms */ check(X)\n  **};\n";
   }
   out += "  end Worker" + s + ".impl;\n\n";
 
@@ -112,18 +121,23 @@ std::string samplePackage(int n, const ModelParts& parts) {
            "\n      foreach e in Process_Set do\n        check (Get_Property_Value (e, \"period\") > 0);\n"
            "    end check_" + s + ";\n  **};\n";
   }
-  out += "  end Proc" + s + ".impl;\n\n";
+  out += "  end Proc" + s + ".impl;\n";
 
   if (parts.versionOne) {
-    out += "  port group Ports" + s + "\n";
+    out += "\n  port group Ports" + s + "\n";
     section(out, "features", "    p : in data port Msg" + s + ";\n", parts);
     out += "  end Ports" + s + ";\n\n  port group Inverse" + s + "\n    inverse of Ports" + s +
            "\n  end Inverse" + s + ";\n\n";
     out += "  system implementation Sys" + s + ".v1\n";
     section(out, "refines type", "    a : refined to in data port Msg" + s + ";\n", parts);
-    out += "  annex error_model {** **};\n  end Sys" + s + ".v1;\n\n";
+    out += "  annex error_model {** **};\n  end Sys" + s + ".v1;\n";
   }
-  out += "private\n  annex vesk {** lib(" + s + "). **};\n  -- the end of the package\nend Bench::P" + s + ";\n\n";
+  if (parts.packageExtras) {
+    out += "\nprivate\n";
+    if (parts.keptAnnexes) out += "  annex vesk {** lib(" + s + "). **};\n";
+    out += "  -- the end of the package\n";
+  }
+  out += "end Bench::P" + s + ";\n\n";
 
   if (parts.propertySets) {
     out += "property set Bench_Props" + s + " is\n  with Base_Types;\n";

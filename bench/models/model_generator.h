@@ -14,11 +14,17 @@ struct ModelParts {
   /// Members of the classifiers (features, subcomponents, connections, flows, calls, modes)
   /// and property associations; without them every section is written "none".
   bool members = true;
-  /// Behavior Annex subclauses with variables, states and transitions; without them the
-  /// Behavior Annex subclauses are empty.
-  bool behaviorAnnexBodies = true;
+  /// What the Behavior Annex subclause of the thread implementation holds.
+  enum class Behavior {
+    Empty,
+    OneTransition,  ///< one state and one transition
+    Full,           ///< variables, states, transitions with actions and comments
+  };
+  Behavior behavior = Behavior::Full;
   /// Annexes that are kept as text: Vesk clauses and another tool's annex.
   bool keptAnnexes = true;
+  /// A package renaming, comments between the declarations and a private part.
+  bool packageExtras = true;
   /// AADL version 1 forms: port group types, refines type sections, Error Model version 1
   /// annexes.
   bool versionOne = false;
