@@ -198,6 +198,11 @@ class IdentifierIndex::Walker {
 
 IdentifierIndex::Filing::Filing(IdentifierIndex& index, const AadlUnit* unit, common::parser::Arena& arena)
     : index_(index), first_(index.entries_.size()) {
+  // Models have about one named element per 50 to 150 bytes. Room for one per 32 bytes is
+  // taken at once: the pages of the room left unused are never touched, whereas growing by
+  // doubling would copy the entries and fault in the pages of every larger copy.
+  const std::size_t room = first_ + unit->content.size() / 32;
+  if (room > index_.entries_.capacity()) index_.entries_.reserve(std::max(room, 2 * index_.entries_.capacity()));
   index_.units_.push_back({unit, nullptr});
   walker_ = std::make_unique<Walker>(index_, static_cast<std::uint32_t>(index_.units_.size() - 1), arena);
 }
