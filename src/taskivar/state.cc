@@ -57,6 +57,7 @@ ConverterState::ConverterState(FactEmitter& facts, std::ostream& err) : facts(fa
 void ConverterState::beginParse(std::string_view inputName) {
   facts.beginParse(inputName);
   line = 1;
+  input.reset();
   syntaxErrors = 0;
   slots_.fill("NIL");
   text.reset();

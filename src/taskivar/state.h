@@ -16,6 +16,7 @@
 #include "factout/text_utilities.h"
 #include "taskivar/association_state.h"
 #include "taskivar/fact_emitter.h"
+#include "taskivar/input_reader.h"
 #include "taskivar/member_state.h"
 
 namespace taskivar {
@@ -125,6 +126,8 @@ class ConverterState {
 
   /// The scanner's current line: line feeds consumed so far, plus one.
   int line = 1;
+  /// The scanner's reader of the current input.
+  InputReader input;
   /// Syntax errors and illegal characters reported for the current input.
   int syntaxErrors = 0;
 

@@ -190,6 +190,20 @@ TEST(Scanner, TokensWithoutValueCarryTheLastValue) {
   EXPECT_EQ(tokens, (std::vector<std::pair<int, std::string>>{{TK_IDENT, "x"}, {TK_PACKAGE, "x"}, {';', "x"}}));
 }
 
+TEST(Scanner, ZeroBytesStayInTheTextsAsWritten) {
+  using namespace std::string_literals;
+  const Scan scanned = scan("a\0b -- c\0d\n"s);
+  EXPECT_EQ(scanned.tokens, "416:a 416:b");
+  EXPECT_EQ(scanned.err, "  Illegal character:\0: on line 1\n"s);
+  EXPECT_EQ(scanned.comments, "c\0d"s);
+  // Many zero bytes in one long token read over several buffers: a long string in kept text.
+  std::string body;
+  for (int i = 0; i < 40000; ++i) body += "ab\0"s;
+  const Scan kept = scan("annex foo {** \"" + body + "\" **}");
+  EXPECT_EQ(kept.kept, " \"" + body + "\" ");
+  EXPECT_EQ(kept.err, "");
+}
+
 TEST(Scanner, ALongTokenAcrossManyBuffersIsOneToken) {
   const std::string body(1 << 20, 'x');
   const Scan scanned = scan("annex vesk {** " + body + " **}");
