@@ -12,7 +12,13 @@ namespace {
 
 constexpr std::size_t kMaxBlocks = std::size_t{1} << 12;  // what a reference can number (31 - kOffsetBits bits)
 constexpr std::size_t kHeadBytes = 16;
-constexpr std::size_t kBlocksFilledOnDemand = 4;
+constexpr std::size_t kPageBytes = 4096;
+// The pages of a block are taken a stretch at a time, as the allocations reach them: a fault
+// per page costs more than one call for many. The stretches double from the first to the
+// last size, so that a small arena stays small and a large one takes few calls; at most one
+// stretch is taken ahead of its use.
+constexpr std::size_t kFirstStretch = std::size_t{16} << 10;
+constexpr std::size_t kLastStretch = std::size_t{256} << 10;
 
 }  // namespace
 
@@ -52,6 +58,8 @@ void Arena::freeBlocks(std::size_t first) {
   state_->side.clear();
   state_->reserved = 0;
   for (std::size_t bytes : state_->sizes) state_->reserved += bytes;
+  state_->blockEnd = nullptr;
+  state_->stretch = 0;
   next_ = end_ = nullptr;
 }
 
@@ -62,7 +70,7 @@ void Arena::rewind() {
   freeBlocks(keepFirst ? 1 : 0);
   if (keepFirst) {
     next_ = state_->blocks[0] + kHeadBytes;
-    end_ = state_->blocks[0] + kBlockBytes;
+    end_ = state_->blockEnd = state_->blocks[0] + kBlockBytes;
   }
 }
 
@@ -75,17 +83,21 @@ void Arena::setContext(const void* context) {
 const void* Arena::contextOf(const void* object) { return headOf(object).state->context; }
 
 void* Arena::allocateSlow(std::size_t size, std::size_t align) {
+  if (next_ != nullptr && end_ != state_->blockEnd) {
+    // The current block has pages left to take.
+    auto p = (reinterpret_cast<std::uintptr_t>(next_) + (align - 1)) & ~(static_cast<std::uintptr_t>(align) - 1);
+    if (p + size <= reinterpret_cast<std::uintptr_t>(state_->blockEnd)) {
+      takePages(reinterpret_cast<char*>(p + size));
+      next_ = reinterpret_cast<char*>(p + size);
+      return reinterpret_cast<void*>(p);
+    }
+  }
   // An allocation that would waste much of a fresh block gets blocks of its own; the current
   // block goes on serving small ones.
   bool large = size + align + kHeadBytes > kBlockBytes / 4;
   std::size_t bytes = large ? (size + align + kHeadBytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes : kBlockBytes;
   if (state_->blocks.size() >= kMaxBlocks) throw std::bad_alloc();
   auto* block = static_cast<char*>(::operator new(bytes, std::align_val_t{kBlockBytes}));
-#ifdef MADV_POPULATE_WRITE
-  // A growing arena fills its blocks: taking a block's pages at once costs much less than a
-  // fault per page. The first blocks are left to fill on demand, for small arenas.
-  if (state_->blocks.size() >= kBlocksFilledOnDemand) madvise(block, bytes, MADV_POPULATE_WRITE);
-#endif
   new (block) BlockHead{state_.get(), static_cast<std::uint32_t>(state_->blocks.size())};
   state_->blocks.push_back(block);
   state_->sizes.push_back(bytes);
@@ -93,8 +105,22 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   auto p = (reinterpret_cast<std::uintptr_t>(block) + kHeadBytes + (align - 1)) & ~(static_cast<std::uintptr_t>(align) - 1);
   if (large) return reinterpret_cast<void*>(p);
   next_ = reinterpret_cast<char*>(p + size);
-  end_ = block + bytes;
+  end_ = block + kPageBytes;  // the head's page is taken already
+  state_->blockEnd = block + bytes;
+  takePages(next_);
   return reinterpret_cast<void*>(p);
+}
+
+void Arena::takePages(char* needed) {
+  const std::size_t stretch = std::max(state_->stretch, kFirstStretch);
+  const auto from = reinterpret_cast<std::uintptr_t>(end_);
+  auto to = std::max(from + stretch, reinterpret_cast<std::uintptr_t>(needed));
+  to = std::min((to + kPageBytes - 1) & ~(kPageBytes - 1), reinterpret_cast<std::uintptr_t>(state_->blockEnd));
+#ifdef MADV_POPULATE_WRITE
+  madvise(end_, to - from, MADV_POPULATE_WRITE);  // where it fails, the pages fault in as they are used
+#endif
+  end_ = reinterpret_cast<char*>(to);
+  state_->stretch = std::min(2 * stretch, kLastStretch);
 }
 
 void Arena::misalignedReference() { throw std::logic_error("an arena reference must name a 4-byte aligned object"); }

@@ -129,12 +129,14 @@ class Arena {
   }
   [[noreturn]] static void misalignedReference();
   void* allocateSlow(std::size_t size, std::size_t align);
+  /// Takes the pages of the current block from `end_` on, a stretch or up to `needed`.
+  void takePages(char* needed);
   /// Frees the blocks from number `first` on and empties the side table; no block serves
   /// allocations until the caller says so.
   void freeBlocks(std::size_t first);
 
   char* next_ = nullptr;
-  char* end_ = nullptr;
+  char* end_ = nullptr;  ///< the end of the pages taken in the current block
   const void* context_ = nullptr;  ///< also in the state, for the objects' heads
   std::unique_ptr<State> state_;
 };
@@ -145,6 +147,8 @@ struct Arena::State {
   std::vector<char*> blocks;       // by block number; 0 is never handed out as a reference
   std::vector<std::size_t> sizes;  // bytes of each block (a large allocation takes several)
   std::size_t reserved = 0;
+  char* blockEnd = nullptr;        // the end of the block that serves allocations
+  std::size_t stretch = 0;         // the next stretch of pages to take (0: the first)
   const void* context = nullptr;
   std::unordered_map<const void*, const void*> side;
 };

@@ -1,5 +1,6 @@
 // The arena: 4-byte references within and across blocks, allocations larger than a block,
-// the context and side table that objects find from their own address, moves and release.
+// allocations one after the other to the end of a block, the context and side table that
+// objects find from their own address, moves and release.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,6 +52,30 @@ TEST(Arena, ReferencesResolveAcrossBlocksAndLargeAllocations) {
   }
   EXPECT_EQ(Arena::refTo(nullptr), 0u);
   EXPECT_EQ(Arena::refTo(items[7]) & Arena::kSpareBit, 0u);
+}
+
+TEST(Arena, AllocationsFollowEachOtherToTheEndOfABlock) {
+  // The pages of a block are taken a stretch at a time as the allocations reach them, in
+  // stretches of other sizes than the allocations: none is skipped or left unused, each
+  // allocation starts where the one before ended, up to the end of the block.
+  Arena arena;
+  char* first = static_cast<char*>(arena.allocate(1, 1));
+  const auto blockStart = reinterpret_cast<std::uintptr_t>(first) & ~(std::uintptr_t{Arena::kBlockBytes} - 1);
+  const std::size_t sizes[] = {3, 4096, 100, 300000, 7, 65536, 1, 20000};
+  char* end = first + 1;
+  for (std::size_t i = 0;; ++i) {
+    const std::size_t size = sizes[i % std::size(sizes)];
+    auto* p = static_cast<char*>(arena.allocate(size, 1));
+    if (arena.reserved() != Arena::kBlockBytes) {
+      // The next block: this one is full to within the allocation that did not fit.
+      EXPECT_GT(reinterpret_cast<std::uintptr_t>(end) + size, blockStart + Arena::kBlockBytes);
+      break;
+    }
+    ASSERT_EQ(p, end);
+    std::memset(p, 0x5A, size);
+    end = p + size;
+  }
+  EXPECT_EQ(static_cast<unsigned char>(end[-1]), 0x5Au);
 }
 
 TEST(Arena, ContextSideTableAndTextsFollowTheirArena) {
