@@ -72,7 +72,7 @@ class KeywordLookup {
     for (std::size_t i = starts_[g]; i < starts_[g + 1]; ++i) {
       const Keyword& k = table_[ordinals_[i]];
       std::size_t j = 1;
-      while (j < word.size() && utilities::parser::asciiLower(word[j]) == k.text[j]) ++j;
+      while (j < word.size() && lower[static_cast<unsigned char>(word[j])] == k.text[j]) ++j;
       if (j == word.size()) return &k;
     }
     return nullptr;
@@ -88,11 +88,27 @@ class KeywordLookup {
   }
 
  private:
+  // Every word the lexers read is looked up, so a byte's lower case and its letter come from
+  // tables rather than from comparisons.
+  static constexpr std::array<char, 256> lower = [] {
+    std::array<char, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) t[c] = utilities::parser::asciiLower(static_cast<char>(c));
+    return t;
+  }();
+  /// The letter of a byte, whatever its case, from 0 to 25; 26 for any other byte.
+  static constexpr std::array<std::uint8_t, 256> letter = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      const char l = lower[c];
+      t[c] = static_cast<std::uint8_t>(l >= 'a' && l <= 'z' ? l - 'a' : 26);
+    }
+    return t;
+  }();
+
   /// Groups by length and first character: the 26 letters, whatever their case, and one
   /// group for any other character.
   static constexpr std::size_t group(std::size_t length, char first) {
-    char c = utilities::parser::asciiLower(first);
-    return length * 27 + (c >= 'a' && c <= 'z' ? static_cast<std::size_t>(c - 'a') : 26);
+    return length * 27 + letter[static_cast<unsigned char>(first)];
   }
 
   std::span<const Keyword> table_;
