@@ -1,6 +1,8 @@
 // Reading annex subclauses and dispatching their bodies.
 #include "aadl/parser/annex.h"
 
+#include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "aadl/parser/aadl_keyword.h"
@@ -16,13 +18,25 @@ using utilities::parser::utf16Length;
 
 namespace {
 
+/// The first place from `from` on, and before `last`, where `body` holds `c`; `last` when
+/// there is none.
+std::size_t nextOf(std::string_view body, char c, std::size_t from, std::size_t last) {
+  if (from >= last) return last;
+  const void* at = std::memchr(body.data() + from, c, last - from);
+  return at == nullptr ? last : static_cast<std::size_t>(static_cast<const char*>(at) - body.data());
+}
+
 /// Bytes from the start of `body` to its closing "**}" at nesting depth 0 (the whole body
-/// when there is none). Inner "{**" ... "**}" pairs stay inside; one character is looked at per
-/// step, so "{**}" opens and closes an inner pair.
+/// when there is none). Inner "{**" ... "**}" pairs stay inside; every place is looked at in
+/// turn, so "{**}" opens and closes an inner pair. Only a '*' or a '{' can start either, so
+/// the places looked at are those of the next of each, found with `memchr` (which goes over
+/// the bytes in between many at a time).
 std::size_t closerOffset(std::string_view body) {
+  const std::size_t last = body.size() < 3 ? 0 : body.size() - 2;  // the places three bytes fit
+  std::size_t star = nextOf(body, '*', 0, last);
+  std::size_t brace = nextOf(body, '{', 0, last);
   int depth = 0;
-  for (std::size_t i = 0; i + 3 <= body.size(); ++i) {
-    if (body[i] != '*' && body[i] != '{') continue;  // neither a closer nor an opener starts here
+  for (std::size_t i = std::min(star, brace); i < last; i = std::min(star, brace)) {
     std::string_view three = body.substr(i, 3);
     if (three == "**}") {
       if (depth == 0) return i;
@@ -30,6 +44,10 @@ std::size_t closerOffset(std::string_view body) {
     } else if (three == "{**") {
       ++depth;
     }
+    if (i == star)
+      star = nextOf(body, '*', i + 1, last);
+    else
+      brace = nextOf(body, '{', i + 1, last);
   }
   return body.size();
 }

@@ -31,6 +31,9 @@ TEST(Annex, RawContent) {
       {"comment on the closing line", "annex X {**\n  text -- note **};", "\n  ", "text -- note "},
       {"nested pair", "annex X {** a {** b **} c **};", " ", "a {** b **} c "},
       {"opener touching a closer", "annex X {** {**} x **};", " ", "{**} x "},
+      {"stars in front of the closer", "annex X {** x ***};", " ", "x *"},
+      {"lone braces and stars", "annex X {** {a} * {* b* **};", " ", "{a} * {* b* "},
+      {"nested pairs after a lone star", "annex X {** * {** {** **} **} y **};", " ", "* {** {** **} **} y "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
