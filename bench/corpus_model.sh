@@ -23,7 +23,11 @@ trap 'rm -rf "$scratch"' EXIT
 count=0
 while IFS= read -r -d '' file; do
   [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] && continue
-  if "$exe" -o "$scratch" "$file" 2>/dev/null | grep -q '^AADL source successfully parsed\.$'; then
+  # The whole output is read before it is searched: a search that stopped at the first match
+  # would leave brenhold writing into a closed pipe, and the pipe's failure would drop the
+  # file at random.
+  said=$("$exe" -o "$scratch" "$file" 2>/dev/null || true)
+  if grep -q '^AADL source successfully parsed\.$' <<<"$said"; then
     cat "$file" >>"$output"
     printf '\n' >>"$output"
     count=$((count + 1))
