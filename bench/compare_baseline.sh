@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the parser of this checkout side by side with a baseline on the same machine, in one
 # run: the lexer pass alone and the full parse with the identifier index (MB/s, best of several
-# fresh processes per side, the sides taking turns), and the peak memory of a parse as a
-# multiple of the input. Inputs: the generated model of parse_bench and the concatenation of
+# fresh processes per side, the sides taking turns on one processor), and the peak memory of a
+# parse as a multiple of the input. Inputs: the generated model of parse_bench and the concatenation of
 # the corpus files that the baseline parses (both made under bench/out/ at run time).
 #
 #   bench/compare_baseline.sh [--commit REV] [--baseline-bench EXE] [--corpus DIR] [--runs N]
@@ -65,6 +65,26 @@ chooser=$(dirname "$baseline_bench")/brenhold
 "$new_bench" --write-generated "$out/generated.aadl"
 bash "$here/bench/corpus_model.sh" "$chooser" "$corpus" "$out/corpus.aadl" >/dev/null
 
+# The two sides of a round run on the same processor, each round on the next one this process
+# may use: the processors of a virtual machine can differ much in speed, and neither side should
+# gain from a faster one. Without taskset they run where the system puts them.
+cpus=()
+if command -v taskset >/dev/null; then
+  for part in $(awk '$1 == "Cpus_allowed_list:" { gsub(",", " ", $2); print $2 }' /proc/self/status); do
+    if [[ $part == *-* ]]; then
+      for ((c = ${part%-*}; c <= ${part#*-}; c++)); do cpus+=("$c"); done
+    else
+      cpus+=("$part")
+    fi
+  done
+fi
+# on <processor or ""> <command...>
+on() {
+  local cpu=$1
+  shift
+  if [ -n "$cpu" ]; then taskset -c "$cpu" "$@"; else "$@"; fi
+}
+
 # figure <exe> <mode> <file> <key>: the value of one "key value" line.
 figure() { nice "$1" "$2" "$3" | awk -v k="$4" '$1 == k { print $2 }'; }
 best() { sort -g | tail -n 1; }
@@ -84,8 +104,10 @@ for input in generated corpus; do
   printf '%s (%.1f MB)\n' "$input" "$(awk -v b="$bytes" 'BEGIN { print b / 1048576 }')"
   old_lex="" new_lex="" old_parse="" new_parse=""
   for ((i = 0; i < runs; i++)); do
-    old=$(nice "$baseline_bench" --figures "$file")
-    new=$(nice "$new_bench" --figures "$file")
+    cpu=""
+    [ ${#cpus[@]} -eq 0 ] || cpu=${cpus[i % ${#cpus[@]}]}
+    old=$(on "$cpu" nice "$baseline_bench" --figures "$file")
+    new=$(on "$cpu" nice "$new_bench" --figures "$file")
     old_lex+="$(awk '$1 == "lex_mb_per_s" { print $2 }' <<<"$old")"$'\n'
     new_lex+="$(awk '$1 == "lex_mb_per_s" { print $2 }' <<<"$new")"$'\n'
     old_parse+="$(awk '$1 == "parse_mb_per_s" { print $2 }' <<<"$old")"$'\n'
