@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const common::parser::Node* item : specification.items) {
     const auto* package = common::parser::dynCast<aadl::parser::Package>(item);
     if (package == nullptr) continue;
-    if (aadl::cli::packageFileName(package->name->fullName).empty()) fail("a package without a file name");
+    if (aadl::cli::packageFileName(package->name->fullName()).empty()) fail("a package without a file name");
     split += common::parser::getText(*package).size();
   }
   if (split > result->unit->content.size()) fail("the package texts are longer than the text");

@@ -49,7 +49,7 @@ std::vector<std::string> bodies(std::string_view source) {
   return out;
 }
 
-bool isVesk(const AnnexSubclause& a) { return a.name->fullName == "vesk"; }
+bool isVesk(const AnnexSubclause& a) { return a.name->fullName() == "vesk"; }
 
 const vesk::Vesk* rootOf(const AnnexSubclause& a) {
   const auto* parsed = dynCast<ParsedAnnexContentNode>(a.content);

@@ -109,7 +109,7 @@ bool BrenholdCommand::splitPackageFiles(const SplitRequest& request) {
   for (const common::parser::Node* item : request.specification.items) {
     const auto* package = common::parser::dynCast<parser::Package>(item);
     if (package == nullptr) continue;
-    const std::string fullName(package->name->fullName);
+    const std::string fullName(package->name->fullName());
     const std::string fileName = packageFileName(fullName);
     const utilities::Path file = directory.resolve(fileName);
     const std::string& filePath = file.toString();

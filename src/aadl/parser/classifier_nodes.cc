@@ -16,8 +16,11 @@ const ComponentIdentifier* makeComponentIdentifier(Arena& arena, const Identifie
                                                           Position{});
   n->name = name;
   n->specifier = specifier;
-  setFullName(n->fullName, {}, name, specifier);
   return n;
+}
+
+std::string_view ComponentIdentifier::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name, specifier); });
 }
 
 const ComponentCategory* ComponentCategoryBuilder::build(Arena& arena) const {

@@ -29,10 +29,11 @@ struct ComponentCategory final : Tree<ComponentCategory, NodeKind::ComponentCate
 struct ComponentIdentifier final : Tree<ComponentIdentifier, NodeKind::ComponentIdentifier> {
   Field<IdentifierNode> name{this};
   Field<IdentifierNode> specifier{this};  ///< the implementation part; absent for a type
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name, specifier); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
-  std::string_view getFullName() const { return fullName; }
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// Makes the name of a type (`dot` and `specifier` absent) or of an implementation.

@@ -50,11 +50,11 @@ void readItems(AadlLexer& lexer, Builder& b, Read read) {
 }  // namespace
 
 void checkEndName(AadlLexer& lexer, const ElementReference& endName, const ElementIdentifier& definingName) {
-  if (endName.fullName == definingName.fullName) return;
+  if (endName.fullName() == definingName.fullName()) return;
   // The length covers the defining name with the space and comments in front of it.
   const IdentifierNode& word = *definingName.name;
   std::int32_t length = utilities::parser::utf16Length(word.previousSpace()) + utilities::parser::utf16Length(word.value());
-  lexer.addError({endName.name->position(), length, "Name isn't " + std::string(definingName.fullName), ErrorType::Severe});
+  lexer.addError({endName.name->position(), length, "Name isn't " + std::string(definingName.fullName()), ErrorType::Severe});
 }
 
 // heading ( none ; | item { item } )

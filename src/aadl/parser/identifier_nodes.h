@@ -1,7 +1,7 @@
 // Defining names and references of the AADL tree, with their lower-cased full names.
 //
-// A full name is computed once when the node is built (interned in the arena when lower-casing
-// changes it) and takes no part in equality, hash or the diagnostic text.
+// A full name is worked out when first asked for and kept (interned in the arena when
+// lower-casing changes it); it takes no part in equality, hash or the diagnostic text.
 #pragma once
 
 #include <span>
@@ -28,31 +28,33 @@ using common::parser::NodeKind;
 using common::parser::Position;
 using common::parser::TextRef;
 using common::parser::Tree;
-using Words = std::span<const IdentifierNode* const>;
 
-/// Sets `fullName` to the values of `words` and `last` joined, "::" after each word, then "."
+/// Sets `fullName` to the values of `words` (if any) and `last` joined, "::" after each word, then "."
 /// and `specifier` when present; the whole lower-cased.
-void setFullName(TextRef& fullName, Words words, const IdentifierNode* last, const IdentifierNode* specifier = nullptr);
+void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const IdentifierNode* last,
+                 const IdentifierNode* specifier = nullptr);
 /// Sets `fullName` to the values of `words` joined with `separator`, lower-cased.
 void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator);
 
 /// A defining name of one word.
 struct ElementIdentifier final : Tree<ElementIdentifier, NodeKind::ElementIdentifier> {
   Field<IdentifierNode> name{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
-  std::string_view getFullName() const { return fullName; }
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// The defining name of a package: words joined by "::".
 struct PackageIdentifier final : Tree<PackageIdentifier, NodeKind::PackageIdentifier> {
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
-  std::string_view getFullName() const { return fullName; }
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// An annex-qualified owner class: "{" annex "}" "**" word.
@@ -66,52 +68,64 @@ struct ComponentReference final : Tree<ComponentReference, NodeKind::ComponentRe
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
   Field<IdentifierNode> specifier{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name, specifier); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "nameSpace", "name", "specifier"};
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// identifier
 struct ElementReference final : Tree<ElementReference, NodeKind::ElementReference> {
   Field<IdentifierNode> name{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// identifier { "::" identifier }
 struct PackageReference final : Tree<PackageReference, NodeKind::PackageReference> {
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// identifier [ "." identifier ]
 struct PartReference final : Tree<PartReference, NodeKind::PartReference> {
   Field<IdentifierNode> name{this};
   Field<IdentifierNode> specifier{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name, specifier); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// identifier { "::" identifier }: a property constant or a named property type.
 struct ValueReference final : Tree<ValueReference, NodeKind::ValueReference> {
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// identifier { "." identifier }
 struct ModelReference final : Tree<ModelReference, NodeKind::ModelReference> {
   List<IdentifierNode> fragments{this};
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, fragments); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
+  /// Lower-cased, worked out on first use.
+  std::string_view fullName() const;
 };
 
 // Builders. Each builds from a snapshot of its children and its slots.

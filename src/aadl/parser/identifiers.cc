@@ -8,16 +8,19 @@ namespace aadl::parser {
 
 using common::parser::TokenNode;
 
-void setFullName(TextRef& fullName, Words words, const IdentifierNode* last, const IdentifierNode* specifier) {
-  if (words.empty() && specifier == nullptr) {
+void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const IdentifierNode* last,
+                 const IdentifierNode* specifier) {
+  if ((words == nullptr || words->empty()) && specifier == nullptr) {
     std::string_view one[] = {last->value()};
     fullName.assignLowered(one);
     return;
   }
   common::parser::SmallVector<std::string_view, 16> pieces;
-  for (const IdentifierNode* w : words) {
-    pieces.push_back(w->value());
-    pieces.push_back("::");
+  if (words != nullptr) {
+    for (const IdentifierNode* w : *words) {
+      pieces.push_back(w->value());
+      pieces.push_back("::");
+    }
   }
   pieces.push_back(last->value());
   if (specifier != nullptr) {
@@ -36,10 +39,41 @@ void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::stri
   fullName.assignLowered({pieces.data(), pieces.size()});
 }
 
+std::string_view ElementIdentifier::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name); });
+}
+
+std::string_view PackageIdentifier::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name); });
+}
+
+std::string_view ComponentReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name, specifier); });
+}
+
+std::string_view ElementReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name); });
+}
+
+std::string_view PackageReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name); });
+}
+
+std::string_view PartReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name, specifier); });
+}
+
+std::string_view ValueReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name); });
+}
+
+std::string_view ModelReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) { setFullName(text, fragments, "."); });
+}
+
 const ElementIdentifier* ElementIdentifierBuilder::build(Arena& arena) const {
   auto* n = makeNode<ElementIdentifier>(arena);
   n->name = name;
-  setFullName(n->fullName, {}, n->name);
   return n;
 }
 
@@ -47,7 +81,6 @@ const PackageIdentifier* PackageIdentifierBuilder::build(Arena& arena) const {
   auto* n = makeNode<PackageIdentifier>(arena);
   n->nameSpace = nameSpace;
   n->name = name;
-  setFullName(n->fullName, nameSpace.items(), n->name);
   return n;
 }
 
@@ -56,14 +89,12 @@ const ComponentReference* ComponentReferenceBuilder::build(Arena& arena) const {
   n->nameSpace = nameSpace;
   n->name = name;
   n->specifier = specifier;
-  setFullName(n->fullName, nameSpace.items(), n->name, n->specifier);
   return n;
 }
 
 const ElementReference* ElementReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ElementReference>(arena);
   n->name = name;
-  setFullName(n->fullName, {}, n->name);
   return n;
 }
 
@@ -71,7 +102,6 @@ const PackageReference* PackageReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<PackageReference>(arena);
   n->nameSpace = nameSpace;
   n->name = name;
-  setFullName(n->fullName, nameSpace.items(), n->name);
   return n;
 }
 
@@ -79,7 +109,6 @@ const PartReference* PartReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<PartReference>(arena);
   n->name = name;
   n->specifier = specifier;
-  setFullName(n->fullName, {}, n->name, n->specifier);
   return n;
 }
 
@@ -87,14 +116,12 @@ const ValueReference* ValueReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ValueReference>(arena);
   n->nameSpace = nameSpace;
   n->name = name;
-  setFullName(n->fullName, nameSpace.items(), n->name);
   return n;
 }
 
 const ModelReference* ModelReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ModelReference>(arena);
   n->fragments = fragment;
-  setFullName(n->fullName, n->fragments, ".");
   return n;
 }
 

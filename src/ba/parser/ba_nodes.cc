@@ -216,15 +216,20 @@ const RangeValue* RangeValueBuilder::build(Arena& arena) const {
 const ValueReference* ValueReferenceBuilder::build(Arena& arena) const {
   auto* n = makeNode<ValueReference>(arena);
   n->fragments = fragment;
-  // Most references are one name: its lower-cased word is the whole shortened text.
-  if (const auto* only = n->children.size() == 1 ? common::parser::dynCast<NameFragment>(n->children[0]) : nullptr) {
-    aadl::parser::setFullName(n->fullName, {}, only->name);
-    return n;
-  }
-  std::string text = common::parser::shortenText(*n);
-  std::string_view pieces[] = {text};
-  n->fullName.assignLowered(pieces);
   return n;
+}
+
+std::string_view ValueReference::fullName() const {
+  return lazyFullName.get([&](TextRef& text) {
+    // Most references are one name: its lower-cased word is the whole shortened text.
+    if (const auto* only = children.size() == 1 ? common::parser::dynCast<NameFragment>(children[0]) : nullptr) {
+      aadl::parser::setFullName(text, nullptr, only->name);
+      return;
+    }
+    std::string shortened = common::parser::shortenText(*this);
+    std::string_view pieces[] = {shortened};
+    text.assignLowered(pieces);
+  });
 }
 
 const NameFragment* NameFragmentBuilder::build(Arena& arena) const {

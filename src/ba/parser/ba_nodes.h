@@ -348,10 +348,11 @@ struct ValueReference final : Tree<ValueReference, NodeKind::BaValueReference> {
   List<Node> fragments{this};  ///< ValueReferenceFragment, never empty
   /// The shortened text lower-cased, punctuation and single blanks kept ("a . b[1]"); no
   /// part of equality, hash or the diagnostic text.
-  TextRef fullName;
+  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, fragments); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
-  std::string_view getFullName() const { return fullName; }
+  /// Worked out on first use.
+  std::string_view fullName() const;
 };
 
 /// A plain name of a value reference (its only child).

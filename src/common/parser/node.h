@@ -520,6 +520,9 @@ class List : public ListBase {
 class TextRef {
  public:
   TextRef() = default;
+  /// A text not worked out yet: `known()` is false until one is assigned.
+  struct Unknown {};
+  explicit TextRef(Unknown) : size_(kInSource) {}
   TextRef(const TextRef&) = delete;
   TextRef& operator=(const TextRef&) = delete;
   TextRef& operator=(std::string_view text);
@@ -529,6 +532,7 @@ class TextRef {
 
   std::string_view get() const;
   operator std::string_view() const { return get(); }
+  bool known() const { return size_ != kInSource; }
   std::size_t size() const { return size_ & ~kInSource; }
   bool empty() const { return size() == 0; }
   friend bool operator==(const TextRef& a, std::string_view b) { return a.get() == b; }
@@ -536,7 +540,25 @@ class TextRef {
  private:
   static constexpr std::uint32_t kInSource = 0x80000000u;
   std::uint32_t where_ = 0;  ///< byte offset in the parsed text, or an arena reference
-  std::uint32_t size_ = 0;   ///< bytes, with kInSource
+  std::uint32_t size_ = 0;   ///< bytes, with kInSource (kInSource alone: not known yet)
+};
+
+/// A text of a node worked out when first asked for, then kept. The lower-cased full names
+/// of references are such texts: a parse needs few of them (the identifier index reads those
+/// of defining names only), and working each out as its node is built took a tenth of the
+/// parse. This is the one part of a tree that changes after the tree is built, on the thread
+/// that reads it.
+class LazyText {
+ public:
+  /// The text; `make(TextRef&)` assigns it on the first call.
+  template <class Make>
+  std::string_view get(Make&& make) const {
+    if (!text_.known()) make(text_);
+    return text_.get();
+  }
+
+ private:
+  mutable TextRef text_{TextRef::Unknown{}};
 };
 
 // Leaves of every grammar.

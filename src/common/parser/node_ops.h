@@ -170,8 +170,8 @@ const Node* nameAs(const Node& n) {
 
 template <class N>
 std::string_view fullNameAs(const Node& n) {
-  if constexpr (requires { static_cast<const N&>(n).fullName; }) {
-    return static_cast<const N&>(n).fullName;
+  if constexpr (requires { static_cast<const N&>(n).fullName(); }) {
+    return static_cast<const N&>(n).fullName();
   } else {
     return {};
   }

@@ -29,9 +29,9 @@ TEST(CallSequence, CallsPropertiesAndModes) {
   const CallSequence& s = *out.node;
   EXPECT_TRUE(out.errors.empty()) << errorLines(out.errors);
   EXPECT_EQ(getText(s), text);
-  EXPECT_EQ(s.name->fullName, "seq1");
+  EXPECT_EQ(s.name->fullName(), "seq1");
   ASSERT_EQ(s.calls.size(), 2u);
-  EXPECT_EQ(s.calls[0]->name->fullName, "c1");
+  EXPECT_EQ(s.calls[0]->name->fullName(), "c1");
   EXPECT_EQ(common::parser::getFullName(*s.calls[0]->reference), "sp1");
   EXPECT_EQ(s.calls[0]->properties, nullptr);
   EXPECT_EQ(common::parser::getFullName(*s.calls[1]->reference), "sub.sp2");
@@ -59,7 +59,7 @@ TEST(CallSequence, Unnamed) {
   EXPECT_EQ(errorLines(out.errors), "Warning: Call sequence should have an identifier\n");
   EXPECT_EQ(out.errors[0].length, 10);
   EXPECT_EQ(out.errors[0].position, (common::parser::Position{2, 1, 3}));
-  EXPECT_EQ(out.node->name->fullName, "");
+  EXPECT_EQ(out.node->name->fullName(), "");
   EXPECT_EQ(getText(*out.node->name), "");
   EXPECT_EQ(getPosition(*out.node->name), getPosition(*out.node->children[1]));  // the "{"
   EXPECT_EQ(out.node->calls.size(), 1u);

@@ -84,7 +84,7 @@ TEST(ComponentType, Shapes) {
     ASSERT_TRUE(out.node) << *out.failure;
     const ComponentType& t = *out.node;
     EXPECT_EQ(t.implementation, c.implementation);
-    EXPECT_EQ(t.name->fullName, c.fullName);
+    EXPECT_EQ(t.name->fullName(), c.fullName);
     EXPECT_EQ(setParts(t), c.parts);
     EXPECT_EQ(t.children.size(), c.children);
     EXPECT_EQ(getText(t), c.input);
@@ -116,19 +116,19 @@ TEST(ComponentType, ImplementationName) {
   Lexing lexing{"system implementation Gps . Impl end Gps.Impl;"};
   const ComponentType* t = readComponentType(*lexing);
   const ComponentIdentifier& name = *t->name;
-  EXPECT_EQ(name.fullName, "gps.impl");
+  EXPECT_EQ(name.fullName(), "gps.impl");
   EXPECT_EQ(getValue(name), "Gps.Impl");
   EXPECT_EQ(getText(name), " Gps . Impl");
   EXPECT_EQ(getPosition(name), getPosition(*t->implemented));
   ASSERT_EQ(name.children.size(), 3u);
   EXPECT_EQ(name.name, t->implemented->name);
   EXPECT_EQ(name.specifier, t->simpleName->name);
-  EXPECT_EQ(t->implemented->fullName, "gps");
-  EXPECT_EQ(t->simpleName->fullName, "impl");
+  EXPECT_EQ(t->implemented->fullName(), "gps");
+  EXPECT_EQ(t->simpleName->fullName(), "impl");
 
   Lexing type{"bus Gps end Gps;"};
   t = readComponentType(*type);
-  EXPECT_EQ(t->name->fullName, "gps");
+  EXPECT_EQ(t->name->fullName(), "gps");
   EXPECT_EQ(t->name->specifier, nullptr);
   EXPECT_EQ(t->name->children.size(), 1u);
   EXPECT_EQ(t->implemented, nullptr);
@@ -278,8 +278,8 @@ TEST(ComponentType, Members) {
   EXPECT_TRUE(isa<FlowImplementation>(t.flows->items[0]));
   EXPECT_EQ(t.modes->items.size(), 3u);
   EXPECT_EQ(t.properties->properties.size(), 2u);
-  EXPECT_EQ(t.annexes[0]->name->fullName, "a");
-  EXPECT_EQ(t.annexes[1]->name->fullName, "b");
+  EXPECT_EQ(t.annexes[0]->name->fullName(), "a");
+  EXPECT_EQ(t.annexes[1]->name->fullName(), "b");
 }
 
 TEST(ComponentType, TypeMembers) {

@@ -27,7 +27,7 @@ std::string words(const common::parser::List<KeywordNode>& list) {
 
 /// The typed fields of a connection in one line.
 std::string summary(const Connection& c) {
-  std::string s = "name=" + std::string(c.name->fullName);
+  std::string s = "name=" + std::string(c.name->fullName());
   s += c.refined ? " refined" : "";
   s += " types=" + words(c.types) + " categories=" + words(c.categories);
   if (c.source) s += " source=" + shortenText(*c.source);

@@ -81,8 +81,8 @@ TEST(FeatureGroup, Children) {
   Lexing annexes{"feature group G annex A {** one **}; annex B {** two **}; end G;"};
   g = readFeatureGroup(*annexes);
   ASSERT_EQ(g->annexes.size(), 2u);
-  EXPECT_EQ(g->annexes[0]->name->fullName, "a");
-  EXPECT_EQ(g->annexes[1]->name->fullName, "b");
+  EXPECT_EQ(g->annexes[0]->name->fullName(), "a");
+  EXPECT_EQ(g->annexes[1]->name->fullName(), "b");
   EXPECT_EQ(g->children[3], g->annexes[0]);
   EXPECT_EQ(g->children[4], g->annexes[1]);
 

@@ -42,21 +42,21 @@ TEST(ClassifierModel, EveryKindOfClassifier) {
     ASSERT_NE(group, nullptr);
     EXPECT_NE(group->extension, nullptr);
     EXPECT_NE(group->inverse, nullptr);
-    EXPECT_EQ(group->inverse->fullName, "sensor_bundle");
+    EXPECT_EQ(group->inverse->fullName(), "sensor_bundle");
 
     const auto* impl = dynCast<ComponentType>(decls.declarations[5]);
     ASSERT_NE(impl, nullptr);
-    EXPECT_EQ(impl->name->fullName, "controller.impl");
+    EXPECT_EQ(impl->name->fullName(), "controller.impl");
     ASSERT_NE(impl->calls, nullptr);
     ASSERT_EQ(impl->calls->items.size(), 2u);
-    EXPECT_EQ(dynCast<CallSequence>(impl->calls->items[1])->name->fullName, "");
+    EXPECT_EQ(dynCast<CallSequence>(impl->calls->items[1])->name->fullName(), "");
     ASSERT_NE(impl->connections, nullptr);
     EXPECT_EQ(dynCast<Connection>(impl->connections->items[0])->types[0]->value(), "parameter");
 
     const auto* process = dynCast<ComponentType>(decls.declarations[7]);
     ASSERT_NE(process, nullptr);
     ASSERT_EQ(process->annexes.size(), 1u);
-    EXPECT_EQ(process->annexes[0]->name->fullName, "behavior_specification");
+    EXPECT_EQ(process->annexes[0]->name->fullName(), "behavior_specification");
 
     const auto& index = p->context.identifierIndex();
     for (std::string_view key : {"flight::control::altitude", "flight::control::sensor_bundle_ext",

@@ -11,7 +11,7 @@ using aadl::parser::ArrayElementImplementation;
 
 std::string dimension(const Node& n) {
   const auto& d = static_cast<const ArrayDimension&>(n);
-  return "size=" + value(d.constantSize) + " ref=" + (d.reference ? std::string(d.reference->fullName) : "-");
+  return "size=" + value(d.constantSize) + " ref=" + (d.reference ? std::string(d.reference->fullName()) : "-");
 }
 
 std::string element(const Node& n) {

@@ -66,7 +66,7 @@ TEST(MembersInModes, KeywordsKeepTheirTextAndPositionIsThatOfIn) {
   EXPECT_EQ(common::parser::getValue(*children[1]), "Modes");
   EXPECT_EQ(common::parser::getPosition(*n), (common::parser::Position{2, 1, 3}));
   EXPECT_EQ(common::parser::getPreviousSpace(*n), "");
-  EXPECT_EQ(n->modes[0]->fullName, "a");
+  EXPECT_EQ(n->modes[0]->fullName(), "a");
 }
 
 TEST(MembersInModes, Failures) {

@@ -123,7 +123,7 @@ TEST(MembersModes, UnnamedTransitionTakesThePositionOfTheTokenAfterItsSource) {
   const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
   EXPECT_EQ(getPosition(*t), (Position{4, 1, 5}));
   EXPECT_EQ(getPosition(*t->name), (Position{4, 1, 5}));
-  EXPECT_EQ(t->name->fullName, "");
+  EXPECT_EQ(t->name->fullName(), "");
   EXPECT_EQ(common::parser::getText(*t), "m1  -[ e ]-> m2;");
 }
 

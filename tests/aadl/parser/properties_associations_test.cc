@@ -77,18 +77,18 @@ TEST(PropertyAssociation, Forms) {
 TEST(PropertyAssociation, Fields) {
   Lexing l("Prop +=> constant 1 ms in modes (m1), 2 ms, 3 ms in modes (m2) applies to a.b[1], c @ x in binding (p);");
   const PropertyAssociation* a = readPropertyAssociation(*l);
-  EXPECT_EQ(a->propertyName->fullName, "prop");
+  EXPECT_EQ(a->propertyName->fullName(), "prop");
   EXPECT_EQ(a->operatorToken->value(), "+=>");
   EXPECT_TRUE(a->constant);
   ASSERT_EQ(a->assignment->values.size(), 3u);
   ASSERT_EQ(a->assignment->inModes.size(), 3u);
   EXPECT_EQ(shortenText(*a->assignment->propertyValue()), "1 ms");
-  EXPECT_EQ(a->assignment->inModes[0]->modes[0]->fullName, "m1");
+  EXPECT_EQ(a->assignment->inModes[0]->modes[0]->fullName(), "m1");
   EXPECT_EQ(a->assignment->inModes[1], nullptr);
-  EXPECT_EQ(a->assignment->inModes[2]->modes[0]->fullName, "m2");
+  EXPECT_EQ(a->assignment->inModes[2]->modes[0]->fullName(), "m2");
   ASSERT_EQ(a->appliesTo.size(), 2u);
   EXPECT_EQ(shortenText(*a->appliesTo[0]->reference), "a.b");
-  EXPECT_EQ(a->appliesTo[1]->annexName->fullName, "x");
+  EXPECT_EQ(a->appliesTo[1]->annexName->fullName(), "x");
   ASSERT_TRUE(a->inBinding);
   EXPECT_EQ(common::parser::getFullName(*a->inBinding->identifiers[0]), "p");
   EXPECT_TRUE(common::parser::toDebugString(*a).find(", operator=TokenNode(") != std::string::npos);
@@ -178,7 +178,7 @@ TEST(PropertyList, Lists) {
   Lexing l("{ A => 1; B => 2; }");
   const PropertyAssociationList* list = readPropertyList(*l);
   ASSERT_EQ(list->associations.size(), 2u);
-  EXPECT_EQ(list->associations[1]->propertyName->fullName, "b");
+  EXPECT_EQ(list->associations[1]->propertyName->fullName(), "b");
 
   const Failure failures[] = {
       {"empty", "{ }", "Expecting identifier at line 1, column 3 but is '}'"},
@@ -220,7 +220,7 @@ TEST(BasicPropertyAssociation, Forms) {
   const BasicPropertyAssociation* a = readBasicPropertyAssociation(*l);
   EXPECT_TRUE(a->constant);
   EXPECT_TRUE(isa<StringLiteral>(a->propertyValue));
-  EXPECT_EQ(a->propertyName->fullName, "p");
+  EXPECT_EQ(a->propertyName->fullName(), "p");
 
   // No applies-to list in a package section: the rest of the line is the missing ";".
   Lexing applies("A => 1 applies to x;\nB");

@@ -43,12 +43,12 @@ TEST(ModelElementPath, Forms) {
   properties_test::expectShapes(cases, [](AadlLexer& l) { return readModelElementPath(l); });
 
   Lexing a("A.B"), b("a.b");
-  EXPECT_EQ(readModelElementPath(*a)->reference->fullName, "a.b");
+  EXPECT_EQ(readModelElementPath(*a)->reference->fullName(), "a.b");
   const ModelElementPath* p = readModelElementPath(*b);
-  EXPECT_EQ(p->reference->fullName, "a.b");
+  EXPECT_EQ(p->reference->fullName(), "a.b");
   EXPECT_EQ(p->annexName, nullptr);
   Lexing c("x@y");
-  EXPECT_EQ(readModelElementPath(*c)->annexName->fullName, "y");
+  EXPECT_EQ(readModelElementPath(*c)->annexName->fullName(), "y");
 
   const Failure failures[] = {
       {"keyword", "all", "Expecting identifier at line 1, column 1 but is 'all'"},
@@ -128,13 +128,13 @@ TEST(PropertyValue, Fields) {
   ASSERT_TRUE(range);
   EXPECT_EQ(getPosition(*range), (Position{2, 1, 3}));
   EXPECT_TRUE(isa<ValueReference>(range->startBound));
-  EXPECT_EQ(dynCast<NumericLiteralWithUnit>(range->endBound)->unit->fullName, "ms");
+  EXPECT_EQ(dynCast<NumericLiteralWithUnit>(range->endBound)->unit->fullName(), "ms");
 
   Lexing r("[ Name => \"x\"; Size => 4; ]");
   const auto* record = dynCast<RecordTerm>(readPropertyValue(*r));
   ASSERT_TRUE(record);
   ASSERT_EQ(record->recordFields.size(), 2u);
-  EXPECT_EQ(record->recordFields[0]->reference->fullName, "name");
+  EXPECT_EQ(record->recordFields[0]->reference->fullName(), "name");
   EXPECT_TRUE(isa<StringLiteral>(record->recordFields[0]->propertyValue));
   EXPECT_TRUE(isa<NumericLiteralWithUnit>(record->recordFields[1]->propertyValue));
   EXPECT_TRUE(common::parser::toDebugString(*record).starts_with("RecordTerm(children=[TokenNode("));
@@ -142,7 +142,7 @@ TEST(PropertyValue, Fields) {
 
   Lexing c("classifier (P::T)");
   const auto* term = dynCast<ClassifierTerm>(readPropertyValue(*c));
-  EXPECT_EQ(term->reference->fullName, "p::t");
+  EXPECT_EQ(term->reference->fullName(), "p::t");
   EXPECT_TRUE(term->has(common::parser::T_TYPED));
 
   Lexing list("(1, \"a\", x)");

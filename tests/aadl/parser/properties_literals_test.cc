@@ -172,7 +172,7 @@ TEST(NumericLiteralWithUnit, Units) {
   Lexing l("10  ms");
   const auto* n = readNumericLiteralWithUnit(*l);
   EXPECT_EQ(shortenText(*n), "10 ms");
-  EXPECT_EQ(n->unit->fullName, "ms");
+  EXPECT_EQ(n->unit->fullName(), "ms");
   EXPECT_TRUE(isa<IntegerLiteral>(n->literal));
 }
 

@@ -47,11 +47,11 @@ TEST(PropertySet, Layout) {
 
   Lexing l("property set S is with A, B; with C; X : aadlboolean applies to (all); annex a {** x **}; end S;");
   const PropertySet* s = readPropertySet(*l);
-  EXPECT_EQ(s->name->fullName, "s");
+  EXPECT_EQ(s->name->fullName(), "s");
   ASSERT_EQ(s->imports.size(), 2u);
   EXPECT_EQ(s->imports[0]->references.size(), 2u);
   ASSERT_EQ(s->declarations.size(), 1u);
-  EXPECT_EQ(s->declarations[0]->name->fullName, "x");
+  EXPECT_EQ(s->declarations[0]->name->fullName(), "x");
   ASSERT_EQ(s->annexes.size(), 1u);
   EXPECT_EQ(common::parser::getName(*s), s->name);
   EXPECT_TRUE(common::parser::toDebugString(*s).starts_with("PropertySet(children=["));
@@ -182,7 +182,7 @@ TEST(PropertyModels, PropertySetContents) {
   ASSERT_TRUE(parsed->spec()) << parsed->errorText();
   const auto* set = common::parser::dynCast<PropertySet>(parsed->spec()->items[0]);
   ASSERT_TRUE(set);
-  EXPECT_EQ(set->name->fullName, "timing_properties");
+  EXPECT_EQ(set->name->fullName(), "timing_properties");
   EXPECT_EQ(set->imports.size(), 1u);
   EXPECT_EQ(set->annexes.size(), 1u);
   std::size_t types = 0, constants = 0, definitions = 0;

@@ -155,8 +155,8 @@ TEST(EnumerationType, Elements) {
   const EnumerationType* e = readEnumerationType(*l);
   ASSERT_EQ(e->enums.size(), 3u);
   EXPECT_EQ(e->enums[0]->name->name->value(), "Low");
-  EXPECT_EQ(e->enums[1]->name->fullName, "medium");
-  EXPECT_EQ(e->enums[2]->name->fullName, "high");
+  EXPECT_EQ(e->enums[1]->name->fullName(), "medium");
+  EXPECT_EQ(e->enums[2]->name->fullName(), "high");
   EXPECT_EQ(common::parser::getName(*e->enums[2]), e->enums[2]->name);
   EXPECT_EQ(getText(*e), "enumeration ( Low, -- between\n Medium, High )");
   EXPECT_EQ(shortenText(*e), "enumeration ( Low, Medium, High )");
@@ -177,11 +177,11 @@ TEST(UnitsType, Units) {
   const UnitsType* t = readUnitsType(*l);
   const auto* list = common::parser::dynCast<UnitsList>(t->children[1]);
   ASSERT_TRUE(list);
-  EXPECT_EQ(list->referenceUnit->name->fullName, "ps");
+  EXPECT_EQ(list->referenceUnit->name->fullName(), "ps");
   EXPECT_EQ(list->referenceUnit->referenceUnit, nullptr);
   EXPECT_EQ(list->referenceUnit->multiplier, nullptr);
   ASSERT_EQ(list->derivedUnits.size(), 4u);
-  EXPECT_EQ(list->derivedUnits[0]->referenceUnit->fullName, "ps");
+  EXPECT_EQ(list->derivedUnits[0]->referenceUnit->fullName(), "ps");
   EXPECT_EQ(shortenText(*list->derivedUnits[1]), "us => ns * 1000");
   EXPECT_TRUE(isa<RealLiteral>(list->derivedUnits[2]->multiplier));
   EXPECT_EQ(static_cast<const IntegerLiteral*>(list->derivedUnits[3]->multiplier)->sign->value(), "-");
@@ -224,7 +224,7 @@ TEST(RecordType, Fields) {
   EXPECT_TRUE(r->recordFields[0]->list);
   EXPECT_FALSE(r->recordFields[1]->list);
   EXPECT_TRUE(isa<NumberType>(r->recordFields[0]->type));
-  EXPECT_EQ(r->recordFields[1]->name->fullName, "b");
+  EXPECT_EQ(r->recordFields[1]->name->fullName(), "b");
   EXPECT_EQ(getText(*r), "record ( -- the fields\n  Xs : list of aadlreal;\n  B : aadlboolean;\n)");
   EXPECT_EQ(shortenText(*r), "record ( Xs : list of aadlreal; B : aadlboolean; )");
 

@@ -55,7 +55,7 @@ TEST(Annex, RawContentPosition) {
   const auto* a = readAnnexSubclause(*l, true);
   const auto* raw = dynCast<RawAnnexContentNode>(a->content);
   EXPECT_EQ(raw->position, (common::parser::Position{18, 2, 3}));
-  EXPECT_EQ(a->name->fullName, "other");
+  EXPECT_EQ(a->name->fullName(), "other");
 }
 
 TEST(Annex, NoneAndInModes) {

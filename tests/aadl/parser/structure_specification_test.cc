@@ -39,7 +39,7 @@ TEST(Specification, PackagesKeepTheirLeadingComments) {
   EXPECT_EQ(getText(*p->spec()), text);
   const auto* b = common::parser::dynCast<Package>(p->spec()->items[1]);
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->name->fullName, "b::c");
+  EXPECT_EQ(b->name->fullName(), "b::c");
   EXPECT_EQ(b->publicSection, nullptr);
   EXPECT_EQ(b->children.size(), 5u);
 }
@@ -170,7 +170,7 @@ TEST(Specification, RenamesForms) {
     EXPECT_TRUE(l->errors.empty());
   }
   Lexing category("Local renames thread group Pkg::T.impl;");
-  EXPECT_EQ(readAliasDeclaration(*category)->targetReference->fullName, "pkg::t.impl");
+  EXPECT_EQ(readAliasDeclaration(*category)->targetReference->fullName(), "pkg::t.impl");
   Lexing all("renames Pkg::Sub::all;");
   const aadl::parser::AllReference* allRef = readAliasDeclaration(*all)->allReference;
   ASSERT_EQ(allRef->nameSpace.size(), 2u);
@@ -204,7 +204,7 @@ TEST(Specification, WithDeclarations) {
   Lexing l("with A, B::C;");
   const auto* w = readImportDeclaration(*l);
   ASSERT_EQ(w->references.size(), 2u);
-  EXPECT_EQ(w->references[1]->fullName, "b::c");
+  EXPECT_EQ(w->references[1]->fullName(), "b::c");
   EXPECT_EQ(w->children.size(), 5u);
 }
 

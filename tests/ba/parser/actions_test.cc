@@ -113,7 +113,7 @@ TEST(TimedActions, Forms) {
     const auto& t = static_cast<const TimedAction&>(n);
     std::string s = outline(n) + " | " + std::to_string(t.children.size()) + " | " + shortenText(*t.start) + " | " +
                     (t.end != nullptr ? shortenText(*t.end) : std::string("NIL"));
-    for (const ComponentReference* b : t.bindings) s += " | " + std::string(b->fullName);
+    for (const ComponentReference* b : t.bindings) s += " | " + std::string(b->fullName());
     return s;
   };
   static constexpr Case cases[] = {
@@ -203,9 +203,9 @@ TEST(ControlActions, Fields) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->kind->value(), "forall");
   EXPECT_EQ(*f->kind->keyword, kw::ForAll);
-  EXPECT_EQ(f->iteratorName->fullName, "i");
+  EXPECT_EQ(f->iteratorName->fullName(), "i");
   ASSERT_NE(f->iteratorType, nullptr);
-  EXPECT_EQ(f->iteratorType->fullName, "t");
+  EXPECT_EQ(f->iteratorType->fullName(), "t");
   EXPECT_TRUE(f->iteratorType->nameSpace.empty());
   EXPECT_EQ(shortenText(*f->values), "1 .. 3");
   // The closing brace is the last child, on the line where the loop ends.

@@ -58,7 +58,7 @@ const Node* variable(BaLexer& l) { return readVariable(l); }
 TEST(Variables, Forms) {
   auto describe = [](const Node& n) {
     const auto& v = static_cast<const BehaviorVariable&>(n);
-    std::string s = outline(n) + " | " + std::to_string(v.names.size()) + " | " + std::string(v.type->fullName) + " | " +
+    std::string s = outline(n) + " | " + std::to_string(v.names.size()) + " | " + std::string(v.type->fullName()) + " | " +
                     (v.initialValue != nullptr ? std::string(common::parser::kindName(v.initialValue->kind)) : "NIL");
     return s + (v.properties != nullptr ? " | properties" : "");
   };
@@ -139,7 +139,7 @@ TEST(States, Forms) {
   const auto* s = readWhole<BehaviorState>(l, state);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->children.size(), 7u);
-  EXPECT_EQ(s->names[0]->name->fullName, "s1");
+  EXPECT_EQ(s->names[0]->name->fullName(), "s1");
   EXPECT_EQ(*s->kinds[0]->keyword, kw::Initial);
   EXPECT_EQ(getPosition(*s->names[1]).column, 5);
 }
@@ -175,7 +175,7 @@ TEST(Transitions, Forms) {
     const auto& t = static_cast<const BehaviorTransition&>(n);
     return outline(n) + " | " + shortenText(*t.name) + " | " +
            (t.priority != nullptr ? std::string(t.priority->value()) : std::string("NIL")) + " | " +
-           std::to_string(t.sources.size()) + " | " + std::string(t.destination->fullName);
+           std::to_string(t.sources.size()) + " | " + std::string(t.destination->fullName());
   };
   static constexpr Case cases[] = {
       {"named", "t : s0 -[ ]-> s1;", "BehaviorTransition[{t} : {s0} -[ ]-> {s1} ;] | t | NIL | 1 | s1"},
@@ -198,7 +198,7 @@ TEST(Transitions, NamesAndPositions) {
   ASSERT_NE(u, nullptr);
   // The empty name stands at the "-[", as the first child, and adds no text.
   EXPECT_EQ(u->name, u->children[0]);
-  EXPECT_EQ(u->name->fullName, "");
+  EXPECT_EQ(u->name->fullName(), "");
   EXPECT_EQ(getPosition(*u->name), (common::parser::Position{3, 1, 4}));
   EXPECT_EQ(getPosition(*u), (common::parser::Position{3, 1, 4}));
   EXPECT_EQ(u->condition, nullptr);

@@ -97,7 +97,7 @@ TEST(Conditions, FieldsAndPositions) {
   EXPECT_TRUE(isCondition(d));
   EXPECT_TRUE(common::parser::isa<AccessTrigger>(d->trigger));
   ASSERT_EQ(d->frozens.size(), 2u);
-  EXPECT_EQ(d->frozens[0]->fullName, "q1");
+  EXPECT_EQ(d->frozens[0]->fullName(), "q1");
   EXPECT_EQ(d->frozens[1], d->children[7]);
   // A condition stands where its "on" stands and owns no space.
   EXPECT_EQ(getPosition(*d), (common::parser::Position{2, 1, 3}));

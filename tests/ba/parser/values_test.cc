@@ -176,7 +176,7 @@ const ValueReference* reference(BaLexer& l) { return readValueReference(l); }
 TEST(ValueReferences, FormsFullNamesAndRests) {
   // The outline, then the full name.
   auto describe = [](const Node& n) {
-    return outline(n) + " = " + std::string(static_cast<const ValueReference&>(n).fullName);
+    return outline(n) + " = " + std::string(static_cast<const ValueReference&>(n).fullName());
   };
   static constexpr Case cases[] = {
       {"path with index", "a.b[1].c",
@@ -256,7 +256,7 @@ TEST(Times, Forms) {
   const auto* t = readWhole<Time>(l, time);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->timeValue->kind, NodeKind::IntegerLiteral);
-  EXPECT_EQ(t->unit->fullName, "ms");
+  EXPECT_EQ(t->unit->fullName(), "ms");
   EXPECT_EQ(shortenText(*t), "10 ms");
   // The blanks before the unit belong to the unit's leaf.
   EXPECT_EQ(common::parser::getPreviousSpace(*t->unit->name), "  ");

@@ -73,7 +73,7 @@ TEST(Layout, CompositesWithManyChildrenAndMembersFarAmongThem) {
   const auto* identifier = late.build(arena);
   EXPECT_EQ(identifier->children.size(), 301u);
   EXPECT_EQ(identifier->name, name);
-  EXPECT_EQ(identifier->fullName, "late");
+  EXPECT_EQ(identifier->fullName(), "late");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Node, CompositeTexts) {
   EXPECT_EQ(shortenText(*n, false), " a:: b");
   EXPECT_EQ(getPosition(*n), (Position{1, 1, 2}));
   EXPECT_EQ(getPreviousSpace(*n), "");
-  EXPECT_EQ(n->fullName, "a::b");
+  EXPECT_EQ(n->fullName(), "a::b");
 }
 
 TEST(Node, LeafTexts) {
@@ -104,7 +104,7 @@ TEST(Node, CompositeWithoutChildrenKeepsAPosition) {
 TEST(Node, ReferenceFullNames) {
   Lexing l("Pkg :: Sub::Thread_T . Impl");
   const auto* r = aadl::parser::readComponentReference(*l, true);
-  EXPECT_EQ(r->fullName, "pkg::sub::thread_t.impl");
+  EXPECT_EQ(r->fullName(), "pkg::sub::thread_t.impl");
   EXPECT_EQ(r->children.size(), 7u);
   EXPECT_EQ(getText(*r), "Pkg :: Sub::Thread_T . Impl");
   EXPECT_EQ(getFullName(*r), "pkg::sub::thread_t.impl");
