@@ -46,6 +46,17 @@ struct ElementIdentifier final : Tree<ElementIdentifier, NodeKind::ElementIdenti
   std::string_view fullName() const;
 };
 
+/// Appends the full name of a defining name to `out`. That of one word (nearly every defining
+/// name) is lowered straight from its leaf and not kept: the identifier index reads every
+/// defining name once, and keeping them would make a copy in the arena of each one that holds
+/// a capital.
+inline void appendFullName(const Node& identifier, std::string& out) {
+  if (const auto* e = common::parser::dynCast<ElementIdentifier>(&identifier))
+    common::parser::appendLowered(out, e->name->value());
+  else
+    out.append(common::parser::getFullName(identifier));
+}
+
 /// The defining name of a package: words joined by "::".
 struct PackageIdentifier final : Tree<PackageIdentifier, NodeKind::PackageIdentifier> {
   List<IdentifierNode> nameSpace{this};

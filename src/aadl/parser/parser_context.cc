@@ -31,6 +31,11 @@ std::string_view nameOf(const Node& named) {
   return id == nullptr ? std::string_view{} : getFullName(*id);
 }
 
+/// Appends `nameOf(named)` to `key`, without keeping the full name in the tree.
+void appendName(const Node& named, std::string& key) {
+  if (const Node* id = getName(named)) appendFullName(*id, key);
+}
+
 }  // namespace
 
 std::string AadlParsedUnit::toString() const {
@@ -120,9 +125,8 @@ class IdentifierIndex::Walker {
   void visit(const Node& node) {
     bool newLevel = false;
     if (node.has(T_NAMED)) {
-      std::string_view name = nameOf(node);
       std::size_t prefixLength = key_.size();
-      key_.append(name);
+      appendName(node, key_);
       index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix(),
                                  static_cast<std::uint32_t>(prefixLength), ancestors(), hashOf(key_)});
       std::string_view separator = separatorAfter(node);
@@ -174,6 +178,8 @@ class IdentifierIndex::Walker {
   /// The link of the innermost ancestor, made (with those of the ancestors above it that
   /// have none yet) on first use.
   std::uint32_t ancestors() {
+    // A frame's link, once made, follows the links of every frame above it.
+    if (frames_.back().link != 0) return frames_.back().link;
     std::uint32_t up = 0;
     for (Frame& frame : frames_) {
       if (frame.link == 0) {
@@ -253,17 +259,27 @@ UnitNode IdentifierIndex::valueOf(const Entry& e) const {
   return value;
 }
 
+namespace {
+
+/// Whether `a1` followed by `a2` is the same text as `b1` followed by `b2`.
+bool sameJoined(std::string_view a1, std::string_view a2, std::string_view b1, std::string_view b2) {
+  if (a1.size() + a2.size() != b1.size() + b2.size()) return false;
+  if (a1.size() > b1.size()) return sameJoined(b1, b2, a1, a2);
+  // b1 is a1 and a part of a2; the rest of a2 is b2.
+  std::string_view common = b1.substr(a1.size());
+  return b1.starts_with(a1) && a2.starts_with(common) && a2.substr(common.size()) == b2;
+}
+
+}  // namespace
+
 bool IdentifierIndex::hasKey(const Entry& e, std::string_view key) const {
-  std::string_view prefix = prefixOf(e);
-  return key.starts_with(prefix) && key.substr(prefix.size()) == nameOf(*nodeOf(e));
+  return sameJoined(prefixOf(e), nameOf(*nodeOf(e)), key, {});
 }
 
 bool IdentifierIndex::sameKey(const Entry& a, const Entry& b) const {
-  if (a.hash != b.hash) return false;
   // One key may be cut into prefix and name at different places: the feature "i" of "p::t"
   // and the implementation "t.i" of "p" are both "p::t.i".
-  std::string key;
-  return hasKey(a, keyOf(b, key));
+  return a.hash == b.hash && sameJoined(prefixOf(a), nameOf(*nodeOf(a)), prefixOf(b), nameOf(*nodeOf(b)));
 }
 
 void IdentifierIndex::file(std::size_t first) {

@@ -193,7 +193,6 @@ Position TextPoint::get() const {
 namespace {
 
 constexpr bool isUpper(char c) { return static_cast<unsigned char>(c - 'A') < 26; }
-constexpr char lowered(char c) { return isUpper(c) ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 }  // namespace
 
@@ -216,7 +215,7 @@ void TextRef::assignLowered(std::span<const std::string_view> pieces) {
   auto* copy = static_cast<char*>(Arena::allocateBeside(this, size));
   char* out = copy;
   for (std::string_view piece : pieces)
-    for (char c : piece) *out++ = lowered(c);
+    for (char c : piece) *out++ = utilities::parser::asciiLower(c);
   where_ = Arena::refTo(copy);
   size_ = static_cast<std::uint32_t>(size);
 }

@@ -34,6 +34,7 @@
 #include "utilities/arena.h"
 #include "utilities/parser/position.h"
 #include "utilities/parser/source_text.h"
+#include "utilities/parser/text_units.h"
 
 namespace common::parser {
 
@@ -543,6 +544,13 @@ class TextRef {
   std::uint32_t size_ = 0;   ///< bytes, with kInSource (kInSource alone: not known yet)
 };
 
+/// Appends `text` lower-cased as `TextRef::assignLowered` keeps it.
+inline void appendLowered(std::string& out, std::string_view text) {
+  std::size_t at = out.size();
+  out.append(text);
+  for (char *p = out.data() + at, *end = out.data() + out.size(); p != end; ++p) *p = utilities::parser::asciiLower(*p);
+}
+
 /// A text of a node worked out when first asked for, then kept. The lower-cased full names
 /// of references are such texts: a parse needs few of them (the identifier index reads those
 /// of defining names only), and working each out as its node is built took a tenth of the
@@ -556,6 +564,7 @@ class LazyText {
     if (!text_.known()) make(text_);
     return text_.get();
   }
+  bool known() const { return text_.known(); }
 
  private:
   mutable TextRef text_{TextRef::Unknown{}};
