@@ -109,10 +109,14 @@ TEST(SourceText, PositionsMatchACountFromTheStart) {
   // Texts whose positions come from the tables (line starts, and stretches of 256 bytes for
   // text that is not ASCII), against counting every character from the start: lines long
   // and short, characters of one to four bytes across the stretch borders, malformed bytes,
-  // carriage returns, a byte order mark.
+  // carriage returns, a byte order mark. The tables grow 64 KiB at a time as far as asked, so
+  // the long texts (with their first byte outside ASCII in a later chunk, or a character
+  // across a chunk border) are asked forwards, backwards and in jumps.
   std::string longLine(300, 'a');
   std::string wide;
   for (int i = 0; i < 200; ++i) wide += (i % 3 == 0) ? "\xF0\x9F\x98\x80" : (i % 3 == 1 ? "\xC3\xA9x" : "\xE2\x82\xAC");
+  std::string lines;
+  for (int i = 0; i < 3000; ++i) lines += "  line " + std::to_string(i) + " of some text\n";
   const std::string texts[] = {
       "",
       "package A\nend A;\n",
@@ -121,23 +125,40 @@ TEST(SourceText, PositionsMatchACountFromTheStart) {
       longLine + "\xC3\xA9" + longLine + "\n" + longLine,
       wide + "\n" + wide + longLine + wide,
       "x\x80\x80y\xE2\x82z\xF0\x9F\x98\n\xFF" + longLine + "\xC3",
+      lines + wide + lines + "\xC3\xA9",
+      std::string(65535, 'b') + "\xE2\x82\xAC" + lines + wide,
+      lines + lines + lines,
   };
   for (const std::string& text : texts) {
-    utilities::parser::SourceText source(text);
-    Position expected{0, 1, 1};
+    std::vector<std::pair<std::size_t, Position>> expected;  // at every character's start
+    Position at{0, 1, 1};
     for (std::size_t p = 0;;) {
-      ASSERT_EQ(source.positionAt(p), expected) << "at byte " << p << " of a text of " << text.size();
+      expected.emplace_back(p, at);
       if (p == text.size()) break;
       auto c = utilities::parser::charAt(text, p);
-      expected.offset += c.units;
+      at.offset += c.units;
       if (text[p] == '\n') {
-        ++expected.line;
-        expected.column = 1;
+        ++at.line;
+        at.column = 1;
       } else {
-        expected.column += c.units;
+        at.column += c.units;
       }
       p += c.bytes;
     }
+    auto ask = [&](auto order) {
+      utilities::parser::SourceText source(text);
+      for (std::size_t i : order)
+        ASSERT_EQ(source.positionAt(expected[i].first), expected[i].second)
+            << "at byte " << expected[i].first << " of a text of " << text.size();
+    };
+    std::vector<std::size_t> forwards(expected.size()), backwards, jumps;
+    for (std::size_t i = 0; i < expected.size(); ++i) forwards[i] = i;
+    backwards.assign(forwards.rbegin(), forwards.rend());
+    for (std::size_t i = expected.size() / 2; i < expected.size(); i += 5000) jumps.push_back(i);
+    for (std::size_t i = 0; i < expected.size(); i += 7) jumps.push_back(i);
+    ask(forwards);
+    ask(backwards);
+    ask(jumps);
   }
 }
 

@@ -10,14 +10,21 @@ namespace utilities::parser {
 
 namespace {
 
-/// The length of the run of ASCII bytes at the start of `text`, looked at eight bytes at a
-/// time: most of a model's text, which needs no decoding.
+/// The length of the run of ASCII bytes at the start of `text`, looked at 32 bytes at a time
+/// (the high bits of four words at once), then eight: most of a model's text is ASCII, which
+/// needs no decoding.
 std::size_t asciiRun(std::string_view text) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   std::size_t i = 0;
+  for (; i + 32 <= text.size(); i += 32) {
+    std::uint64_t w[4];
+    std::memcpy(w, text.data() + i, 32);
+    if (((w[0] | w[1] | w[2] | w[3]) & kHigh) != 0) break;
+  }
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t eight;
     std::memcpy(&eight, text.data() + i, 8);
-    if ((eight & 0x8080808080808080ull) != 0) break;
+    if ((eight & kHigh) != 0) break;
   }
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
   return i;
@@ -40,29 +47,39 @@ void walk(std::string_view text, std::size_t& p, std::int32_t& units, std::size_
 
 }  // namespace
 
-void SourceText::index() const {
+void SourceText::indexTo(std::size_t offset) const {
   const char* data = text_.data();
   const std::size_t size = text_.size();
-  lineStarts_.push_back(0);
-  for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', size - (p - data)))) != nullptr; ++p)
+  const std::size_t from = indexed_;
+  const std::size_t to = std::min(size, (offset / kChunk + 1) * kChunk);
+  if (lineStarts_.empty()) lineStarts_.push_back(0);
+  for (const char* p = data + from; (p = static_cast<const char*>(std::memchr(p, '\n', data + to - p))) != nullptr; ++p)
     lineStarts_.push_back(static_cast<std::uint32_t>(p - data + 1));
 
-  if (asciiRun(text_) != size) {
+  bool walking = !strideUnits_.empty();
+  if (!walking && asciiRun(text_.substr(from, to - from)) != to - from) {
+    // The first byte outside ASCII: each stretch in front holds one unit per byte.
+    for (std::size_t begin = 0; begin < from; begin += kStride) {
+      strideUnits_.push_back(static_cast<std::uint32_t>(begin));
+      strideSkip_.push_back(0);
+    }
+    walkAt_ = from;
+    walkUnits_ = static_cast<std::int32_t>(from);
+    walking = true;
+  }
+  if (walking) {
     // One walk in characters (as every scan of the parsers steps), noting for each stretch
-    // where its first character starts and how many units stand before it.
-    std::size_t strides = size / kStride + 1;
-    strideUnits_.resize(strides);
-    strideSkip_.resize(strides);
-    std::size_t p = 0;  // the first character that starts in the stretch or later
-    std::int32_t units = 0;
-    for (std::size_t stride = 0; stride < strides; ++stride) {
+    // where its first character starts and how many units stand before it; the last stretch
+    // is the one that holds the end.
+    const std::size_t strides = to == size ? size / kStride + 1 : to / kStride;
+    for (std::size_t stride = strideUnits_.size(); stride < strides; ++stride) {
       const std::size_t begin = stride * kStride;
-      strideUnits_[stride] = static_cast<std::uint32_t>(units);
-      strideSkip_[stride] = static_cast<std::uint8_t>(p - begin);
-      walk(text_, p, units, std::min(begin + kStride, size));
+      strideUnits_.push_back(static_cast<std::uint32_t>(walkUnits_));
+      strideSkip_.push_back(static_cast<std::uint8_t>(walkAt_ - begin));
+      walk(text_, walkAt_, walkUnits_, std::min(begin + kStride, size));
     }
   }
-  indexed_ = true;
+  indexed_ = to;
 }
 
 std::int32_t SourceText::unitsBefore(std::size_t offset) const {
@@ -75,7 +92,7 @@ std::int32_t SourceText::unitsBefore(std::size_t offset) const {
 }
 
 Position SourceText::positionAt(std::size_t offset) const {
-  if (!indexed_) index();
+  if (lineStarts_.empty() || (offset >= indexed_ && indexed_ < text_.size())) indexTo(offset);
   auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - lineStarts_.begin();
   std::int32_t units = unitsBefore(offset);
   std::int32_t column = units - unitsBefore(lineStarts_[line - 1]) + 1;

@@ -13,7 +13,8 @@ namespace utilities::parser {
 
 /// The text a `StringParserInput` reads. The syntax tree's leaves keep byte offsets into it and
 /// ask it for their positions, so that no leaf has to store one. The tables behind
-/// `positionAt` are built on the first question (most parses never ask one).
+/// `positionAt` are built as far as the questions reach, a stretch of `kChunk` bytes at a time
+/// (most parses ask none, and those that warn ask mostly near where they read).
 class SourceText {
  public:
   /// `text` must outlive this object.
@@ -31,21 +32,28 @@ class SourceText {
   Position positionAt(std::size_t offset) const;
 
  private:
-  void index() const;
+  static constexpr std::size_t kStride = 256;
+  static constexpr std::size_t kChunk = 256 * kStride;
+  /// Extends the tables over the chunk that holds byte `offset`.
+  void indexTo(std::size_t offset) const;
   /// UTF-16 units of the characters in front of byte `offset`.
   std::int32_t unitsBefore(std::size_t offset) const;
 
   std::string_view text_;
-  mutable bool indexed_ = false;
+  /// The tables cover the bytes in front of this one (a multiple of `kChunk`, or the size).
+  mutable std::size_t indexed_ = 0;
   /// Byte offset of the start of each line; the first is 0.
   mutable std::vector<std::uint32_t> lineStarts_;
-  /// Only for texts that are not pure ASCII: for every stretch of `kStride` bytes, the first
+  /// Only once a byte outside ASCII is seen: for every stretch of `kStride` bytes, the first
   /// character that starts in it or later (as a distance from the stretch's start) and the
   /// UTF-16 units in front of that character. A position then needs at most one stretch of
   /// counting, however long its line.
-  static constexpr std::size_t kStride = 256;
   mutable std::vector<std::uint32_t> strideUnits_;
   mutable std::vector<std::uint8_t> strideSkip_;
+  /// Where the walk over the characters that fills those stretches stands, and the units in
+  /// front of it.
+  mutable std::size_t walkAt_ = 0;
+  mutable std::int32_t walkUnits_ = 0;
 };
 
 }  // namespace utilities::parser
