@@ -20,7 +20,7 @@ const ComponentIdentifier* makeComponentIdentifier(Arena& arena, const Identifie
 }
 
 std::string_view ComponentIdentifier::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name, specifier); });
+  return fullNameOf(*this, nullptr, name, specifier);
 }
 
 const ComponentCategory* ComponentCategoryBuilder::build(Arena& arena) const {

@@ -29,7 +29,6 @@ struct ComponentCategory final : Tree<ComponentCategory, NodeKind::ComponentCate
 struct ComponentIdentifier final : Tree<ComponentIdentifier, NodeKind::ComponentIdentifier> {
   Field<IdentifierNode> name{this};
   Field<IdentifierNode> specifier{this};  ///< the implementation part; absent for a type
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name, specifier); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
   /// Lower-cased, worked out on first use.

@@ -50,7 +50,7 @@ void readItems(AadlLexer& lexer, Builder& b, Read read) {
 }  // namespace
 
 void checkEndName(AadlLexer& lexer, const ElementReference& endName, const ElementIdentifier& definingName) {
-  if (endName.fullName() == definingName.fullName()) return;
+  if (utilities::parser::equalsIgnoreCase(endName.name->value(), definingName.name->value())) return;
   // The length covers the defining name with the space and comments in front of it.
   const IdentifierNode& word = *definingName.name;
   std::int32_t length = utilities::parser::utf16Length(word.previousSpace()) + utilities::parser::utf16Length(word.value());

@@ -1,7 +1,8 @@
 // Defining names and references of the AADL tree, with their lower-cased full names.
 //
-// A full name is worked out when first asked for and kept (interned in the arena when
-// lower-casing changes it); it takes no part in equality, hash or the diagnostic text.
+// A full name is worked out when first asked for: the identifier itself when it is one word
+// without capitals, else a lower-cased copy made in the arena once (see `keptText`). It takes
+// no part in equality, hash or the diagnostic text.
 #pragma once
 
 #include <span>
@@ -29,39 +30,40 @@ using common::parser::Position;
 using common::parser::TextRef;
 using common::parser::Tree;
 
+/// The full name of `owner` made of `words` (if any), `last` and `specifier` as `setFullName`
+/// joins them: the value of `last` itself when it stands alone and holds no capital, else
+/// a text kept for `owner`.
+std::string_view fullNameOf(const Node& owner, const List<IdentifierNode>* words, const IdentifierNode* last,
+                            const IdentifierNode* specifier = nullptr);
+/// Whether two names made of words joined by "::" have the same full name (the same words,
+/// ASCII case aside), without making either.
+bool sameFullName(const List<IdentifierNode>& words, const IdentifierNode* last, const List<IdentifierNode>& otherWords,
+                  const IdentifierNode* otherLast);
 /// Sets `fullName` to the values of `words` (if any) and `last` joined, "::" after each word, then "."
 /// and `specifier` when present; the whole lower-cased.
 void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const IdentifierNode* last,
                  const IdentifierNode* specifier = nullptr);
+/// Appends the full name of a defining name to `out`. Those of `ElementIdentifier`,
+/// `PackageIdentifier` and `ComponentIdentifier` (every defining name of the index) are lowered
+/// straight from their leaves and not kept: the identifier index reads each defining name
+/// once, and keeping them would make a copy in the arena of each one that holds a capital.
+void appendFullName(const Node& identifier, std::string& out);
 /// Sets `fullName` to the values of `words` joined with `separator`, lower-cased.
 void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator);
 
 /// A defining name of one word.
 struct ElementIdentifier final : Tree<ElementIdentifier, NodeKind::ElementIdentifier> {
   Field<IdentifierNode> name{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
   /// Lower-cased, worked out on first use.
   std::string_view fullName() const;
 };
 
-/// Appends the full name of a defining name to `out`. That of one word (nearly every defining
-/// name) is lowered straight from its leaf and not kept: the identifier index reads every
-/// defining name once, and keeping them would make a copy in the arena of each one that holds
-/// a capital.
-inline void appendFullName(const Node& identifier, std::string& out) {
-  if (const auto* e = common::parser::dynCast<ElementIdentifier>(&identifier))
-    common::parser::appendLowered(out, e->name->value());
-  else
-    out.append(common::parser::getFullName(identifier));
-}
-
 /// The defining name of a package: words joined by "::".
 struct PackageIdentifier final : Tree<PackageIdentifier, NodeKind::PackageIdentifier> {
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
   /// Lower-cased, worked out on first use.
@@ -79,7 +81,6 @@ struct ComponentReference final : Tree<ComponentReference, NodeKind::ComponentRe
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
   Field<IdentifierNode> specifier{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name, specifier); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "nameSpace", "name", "specifier"};
   /// Lower-cased, worked out on first use.
@@ -89,7 +90,6 @@ struct ComponentReference final : Tree<ComponentReference, NodeKind::ComponentRe
 /// identifier
 struct ElementReference final : Tree<ElementReference, NodeKind::ElementReference> {
   Field<IdentifierNode> name{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
   /// Lower-cased, worked out on first use.
@@ -100,7 +100,6 @@ struct ElementReference final : Tree<ElementReference, NodeKind::ElementReferenc
 struct PackageReference final : Tree<PackageReference, NodeKind::PackageReference> {
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
   /// Lower-cased, worked out on first use.
@@ -111,7 +110,6 @@ struct PackageReference final : Tree<PackageReference, NodeKind::PackageReferenc
 struct PartReference final : Tree<PartReference, NodeKind::PartReference> {
   Field<IdentifierNode> name{this};
   Field<IdentifierNode> specifier{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, name, specifier); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "specifier"};
   /// Lower-cased, worked out on first use.
@@ -122,7 +120,6 @@ struct PartReference final : Tree<PartReference, NodeKind::PartReference> {
 struct ValueReference final : Tree<ValueReference, NodeKind::ValueReference> {
   List<IdentifierNode> nameSpace{this};
   Field<IdentifierNode> name{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, nameSpace, name); }
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "nameSpace", "name"};
   /// Lower-cased, worked out on first use.
@@ -132,7 +129,6 @@ struct ValueReference final : Tree<ValueReference, NodeKind::ValueReference> {
 /// identifier { "." identifier }
 struct ModelReference final : Tree<ModelReference, NodeKind::ModelReference> {
   List<IdentifierNode> fragments{this};
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, fragments); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
   /// Lower-cased, worked out on first use.

@@ -2,11 +2,35 @@
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/all_nodes.h"
 
+#include <algorithm>
+
 #include "utilities/parser/text_units.h"
 
 namespace aadl::parser {
 
 using common::parser::TokenNode;
+
+namespace {
+
+/// Calls `piece` with each text of a full name before lower-casing: the values of `words` (if
+/// any) and `last`, "::" after each word, then "." and `specifier` when present.
+template <class Piece>
+void forEachNamePiece(const List<IdentifierNode>* words, const IdentifierNode* last, const IdentifierNode* specifier,
+                      Piece&& piece) {
+  if (words != nullptr) {
+    for (const IdentifierNode* w : *words) {
+      piece(w->value());
+      piece("::");
+    }
+  }
+  piece(last->value());
+  if (specifier != nullptr) {
+    piece(".");
+    piece(specifier->value());
+  }
+}
+
+}  // namespace
 
 void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const IdentifierNode* last,
                  const IdentifierNode* specifier) {
@@ -16,18 +40,38 @@ void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const Ide
     return;
   }
   common::parser::SmallVector<std::string_view, 16> pieces;
-  if (words != nullptr) {
-    for (const IdentifierNode* w : *words) {
-      pieces.push_back(w->value());
-      pieces.push_back("::");
-    }
-  }
-  pieces.push_back(last->value());
-  if (specifier != nullptr) {
-    pieces.push_back(".");
-    pieces.push_back(specifier->value());
-  }
+  forEachNamePiece(words, last, specifier, [&](std::string_view piece) { pieces.push_back(piece); });
   fullName.assignLowered({pieces.data(), pieces.size()});
+}
+
+std::string_view fullNameOf(const Node& owner, const List<IdentifierNode>* words, const IdentifierNode* last,
+                            const IdentifierNode* specifier) {
+  if ((words == nullptr || words->empty()) && specifier == nullptr) {
+    std::string_view word = last->value();
+    if (std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return word;
+  }
+  return common::parser::keptText(owner, [&](TextRef& text) { setFullName(text, words, last, specifier); });
+}
+
+bool sameFullName(const List<IdentifierNode>& words, const IdentifierNode* last, const List<IdentifierNode>& otherWords,
+                  const IdentifierNode* otherLast) {
+  // Words hold no ':', so the joined names are the same when the words are.
+  if (words.size() != otherWords.size()) return false;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (!utilities::parser::equalsIgnoreCase(words[i]->value(), otherWords[i]->value())) return false;
+  return utilities::parser::equalsIgnoreCase(last->value(), otherLast->value());
+}
+
+void appendFullName(const Node& identifier, std::string& out) {
+  auto append = [&](std::string_view piece) { common::parser::appendLowered(out, piece); };
+  if (const auto* e = common::parser::dynCast<ElementIdentifier>(&identifier))
+    forEachNamePiece(nullptr, e->name, nullptr, append);
+  else if (const auto* c = common::parser::dynCast<ComponentIdentifier>(&identifier))
+    forEachNamePiece(nullptr, c->name, c->specifier, append);
+  else if (const auto* p = common::parser::dynCast<PackageIdentifier>(&identifier))
+    forEachNamePiece(&p->nameSpace, p->name, nullptr, append);
+  else
+    out.append(common::parser::getFullName(identifier));
 }
 
 void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator) {
@@ -40,35 +84,35 @@ void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::stri
 }
 
 std::string_view ElementIdentifier::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name); });
+  return fullNameOf(*this, nullptr, name);
 }
 
 std::string_view PackageIdentifier::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name); });
+  return fullNameOf(*this, &nameSpace, name);
 }
 
 std::string_view ComponentReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name, specifier); });
+  return fullNameOf(*this, &nameSpace, name, specifier);
 }
 
 std::string_view ElementReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name); });
+  return fullNameOf(*this, nullptr, name);
 }
 
 std::string_view PackageReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name); });
+  return fullNameOf(*this, &nameSpace, name);
 }
 
 std::string_view PartReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, nullptr, name, specifier); });
+  return fullNameOf(*this, nullptr, name, specifier);
 }
 
 std::string_view ValueReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, &nameSpace, name); });
+  return fullNameOf(*this, &nameSpace, name);
 }
 
 std::string_view ModelReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) { setFullName(text, fragments, "."); });
+  return common::parser::keptText(*this, [&](TextRef& text) { setFullName(text, fragments, "."); });
 }
 
 const ElementIdentifier* ElementIdentifierBuilder::build(Arena& arena) const {

@@ -61,7 +61,7 @@ const Package* readPackageSpecification(AadlLexer& lexer) {
   b.add(lexer.readKeyword(kw::End));
   const PackageReference* endName = readPackageReference(lexer);
   const PackageIdentifier* name = b.name.get();
-  if (!utilities::parser::equalsIgnoreCase(name->fullName(), endName->fullName())) {
+  if (!sameFullName(name->nameSpace, name->name, endName->nameSpace, endName->name)) {
     // The end name is only checked, never an error: the package is built as written.
     lexer.addError({common::parser::getPosition(*endName), utf16Length(common::parser::getText(*endName)),
                     "Name isn't " + std::string(name->fullName()), ErrorType::Warning});

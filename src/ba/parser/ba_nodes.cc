@@ -220,12 +220,10 @@ const ValueReference* ValueReferenceBuilder::build(Arena& arena) const {
 }
 
 std::string_view ValueReference::fullName() const {
-  return lazyFullName.get([&](TextRef& text) {
-    // Most references are one name: its lower-cased word is the whole shortened text.
-    if (const auto* only = children.size() == 1 ? common::parser::dynCast<NameFragment>(children[0]) : nullptr) {
-      aadl::parser::setFullName(text, nullptr, only->name);
-      return;
-    }
+  // Most references are one name: its lower-cased word is the whole shortened text.
+  if (const auto* only = children.size() == 1 ? common::parser::dynCast<NameFragment>(children[0]) : nullptr)
+    return aadl::parser::fullNameOf(*this, nullptr, only->name);
+  return common::parser::keptText(*this, [&](TextRef& text) {
     std::string shortened = common::parser::shortenText(*this);
     std::string_view pieces[] = {shortened};
     text.assignLowered(pieces);

@@ -348,7 +348,6 @@ struct ValueReference final : Tree<ValueReference, NodeKind::BaValueReference> {
   List<Node> fragments{this};  ///< ValueReferenceFragment, never empty
   /// The shortened text lower-cased, punctuation and single blanks kept ("a . b[1]"); no
   /// part of equality, hash or the diagnostic text.
-  common::parser::LazyText lazyFullName;
   auto fields() const { return std::tie(children, fragments); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "fragments"};
   /// Worked out on first use.

@@ -521,9 +521,6 @@ class List : public ListBase {
 class TextRef {
  public:
   TextRef() = default;
-  /// A text not worked out yet: `known()` is false until one is assigned.
-  struct Unknown {};
-  explicit TextRef(Unknown) : size_(kInSource) {}
   TextRef(const TextRef&) = delete;
   TextRef& operator=(const TextRef&) = delete;
   TextRef& operator=(std::string_view text);
@@ -533,7 +530,6 @@ class TextRef {
 
   std::string_view get() const;
   operator std::string_view() const { return get(); }
-  bool known() const { return size_ != kInSource; }
   std::size_t size() const { return size_ & ~kInSource; }
   bool empty() const { return size() == 0; }
   friend bool operator==(const TextRef& a, std::string_view b) { return a.get() == b; }
@@ -541,7 +537,7 @@ class TextRef {
  private:
   static constexpr std::uint32_t kInSource = 0x80000000u;
   std::uint32_t where_ = 0;  ///< byte offset in the parsed text, or an arena reference
-  std::uint32_t size_ = 0;   ///< bytes, with kInSource (kInSource alone: not known yet)
+  std::uint32_t size_ = 0;   ///< bytes, with kInSource
 };
 
 /// Appends `text` lower-cased as `TextRef::assignLowered` keeps it.
@@ -551,24 +547,19 @@ inline void appendLowered(std::string& out, std::string_view text) {
   for (char *p = out.data() + at, *end = out.data() + out.size(); p != end; ++p) *p = utilities::parser::asciiLower(*p);
 }
 
-/// A text of a node worked out when first asked for, then kept. The lower-cased full names
-/// of references are such texts: a parse needs few of them (the identifier index reads those
-/// of defining names only), and working each out as its node is built took a tenth of the
-/// parse. This is the one part of a tree that changes after the tree is built, on the thread
-/// that reads it.
-class LazyText {
- public:
-  /// The text; `make(TextRef&)` assigns it on the first call.
-  template <class Make>
-  std::string_view get(Make&& make) const {
-    if (!text_.known()) make(text_);
-    return text_.get();
-  }
-  bool known() const { return text_.known(); }
-
- private:
-  mutable TextRef text_{TextRef::Unknown{}};
-};
+/// A text of the node `owner` worked out by `make(TextRef&)` when first asked for, then kept
+/// in the arena and filed in its side table under the node. The lower-cased full names of
+/// references are such texts: a parse needs few of them, so their nodes keep no room for them
+/// (working each out as its node was built took a tenth of the parse). This is the one part
+/// of a tree that changes after the tree is built, on the thread that reads it.
+template <class Make>
+std::string_view keptText(const Node& owner, Make&& make) {
+  if (const void* kept = Arena::recall(&owner)) return *static_cast<const TextRef*>(kept);
+  auto* text = ::new (Arena::allocateBeside(&owner, sizeof(TextRef), alignof(TextRef))) TextRef();
+  make(*text);
+  Arena::remember(&owner, text);
+  return *text;
+}
 
 // Leaves of every grammar.
 

@@ -106,6 +106,22 @@ TEST(Specification, EndNameWarning) {
   EXPECT_EQ(e.length, 15);  // the blank in front of the name counts
 }
 
+TEST(Specification, EndNamesComparedWordByWordCaseAside) {
+  const std::pair<const char*, bool> cases[] = {
+      {"end avionics::NAV;", false},
+      {"end Avionics::Nav;", false},
+      {"end Avionics;", true},
+      {"end Avionics::Nav::Nav;", true},
+      {"end Nav::Avionics;", true},
+  };
+  for (const auto& [end, warned] : cases) {
+    SCOPED_TRACE(end);
+    auto p = parseText(std::string("package Avionics::Nav\n") + end + "\n");
+    ASSERT_NE(p->spec(), nullptr);
+    EXPECT_EQ(p->errors().size(), warned ? 1u : 0u);
+  }
+}
+
 struct FailureCase {
   const char* name;
   const char* text;
