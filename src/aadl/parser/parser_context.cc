@@ -108,7 +108,27 @@ struct AncestorLink {
   std::uint32_t node;
 };
 
-std::uint32_t hashOf(std::string_view key) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key)); }
+/// The hash of a key, taken over its bytes in order (FNV-1a) so that the walk carries it on
+/// from the part of the key in front of a name instead of hashing the whole key again for
+/// each entry; a final mix spreads it over the low bits that choose a slot.
+class KeyHash {
+ public:
+  KeyHash& add(std::string_view text) {
+    for (char c : text) state_ = (state_ ^ static_cast<unsigned char>(c)) * 16777619u;
+    return *this;
+  }
+  std::uint32_t value() const {
+    std::uint32_t h = state_;
+    h = (h ^ (h >> 16)) * 0x85ebca6bu;
+    h = (h ^ (h >> 13)) * 0xc2b2ae35u;
+    return h ^ (h >> 16);
+  }
+
+ private:
+  std::uint32_t state_ = 2166136261u;
+};
+
+std::uint32_t hashOf(std::string_view key) { return KeyHash().add(key).value(); }
 
 }  // namespace
 
@@ -127,14 +147,16 @@ class IdentifierIndex::Walker {
     if (node.has(T_NAMED)) {
       std::size_t prefixLength = key_.size();
       appendName(node, key_);
+      KeyHash hash = levels_.back().hash;
+      hash.add(std::string_view(key_).substr(prefixLength));
       index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix(),
-                                 static_cast<std::uint32_t>(prefixLength), ancestors(), hashOf(key_)});
+                                 static_cast<std::uint32_t>(prefixLength), ancestors(), hash.value()});
       std::string_view separator = separatorAfter(node);
       if (separator.empty()) {
         key_.resize(prefixLength);
       } else {
         key_.append(separator);
-        levels_.push_back({key_.size(), 0});
+        levels_.push_back({key_.size(), 0, hash.add(separator)});
         newLevel = true;
       }
     }
@@ -161,6 +183,7 @@ class IdentifierIndex::Walker {
   struct Level {
     std::size_t keyLength;
     std::uint32_t prefix;  ///< the interned key up to here, once made
+    KeyHash hash;          ///< of the key up to here
   };
   /// An ancestor (nullptr: the root, not made yet), with its link once made.
   struct Frame {
@@ -197,7 +220,7 @@ class IdentifierIndex::Walker {
   std::uint32_t unit_;
   common::parser::Arena& arena_;
   std::string key_;
-  std::vector<Level> levels_{{0, 0}};
+  std::vector<Level> levels_{{0, 0, {}}};
   std::vector<Frame> frames_{{nullptr, 0}};
   AncestorLink* rootLink_ = nullptr;
 };
