@@ -26,9 +26,15 @@ std::string_view ComponentIdentifier::fullName() const {
 const ComponentCategory* ComponentCategoryBuilder::build(Arena& arena) const {
   auto* n = makeNode<ComponentCategory>(arena);
   common::parser::SmallVector<const KeywordNode*, 4> keywords;
-  for (const Node* child : *this)
-    if (const auto* k = dynCast<KeywordNode>(child)) keywords.push_back(k);
-  n->categoryKeywords = std::span<const KeywordNode* const>(keywords.data(), keywords.size());
+  common::parser::SmallVector<std::uint32_t, 4> places;
+  for (std::size_t i = 0; i < size(); ++i) {
+    if (const auto* k = dynCast<KeywordNode>((*this)[i])) {
+      keywords.push_back(k);
+      places.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  n->categoryKeywords.assign(std::span<const KeywordNode* const>(keywords.data(), keywords.size()),
+                             std::span<const std::uint32_t>(places.data(), places.size()));
   return n;
 }
 

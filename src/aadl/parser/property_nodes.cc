@@ -103,15 +103,14 @@ const InBinding* InBindingBuilder::build(Arena& arena) const {
 }
 
 void AssignmentBuilder::value(const Node* propertyValue, const InModes* modes) {
-  add(propertyValue);
+  values_.add(propertyValue);
   if (modes != nullptr) add(modes);
-  values_.push_back(propertyValue);
   inModes_.push_back(modes);
 }
 
 const Assignment* AssignmentBuilder::build(Arena& arena) const {
   auto* n = makeNode<Assignment>(arena);
-  n->values = Nodes(values_.data(), values_.size());
+  n->values = values_;
   n->inModes = std::span<const InModes* const>(inModes_.data(), inModes_.size());
   return n;
 }
@@ -143,13 +142,13 @@ const PropertyAssociationList* PropertyAssociationListBuilder::build(Arena& aren
 
 const PropertyList* PropertyListBuilder::build(Arena& arena) const {
   auto* n = makeNode<PropertyList>(arena);
-  n->properties = property.items();
+  n->properties = property;
   return n;
 }
 
 const PropertyList* PropertiesListBuilder::build(Arena& arena) const {
   auto* n = makeNode<PropertyList>(arena);
-  n->properties = association.items();
+  n->properties = association;
   return n;
 }
 

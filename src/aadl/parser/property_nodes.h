@@ -445,7 +445,7 @@ struct AssignmentBuilder : BuilderBase {
   const Assignment* build(Arena& arena) const;
 
  private:
-  common::parser::SmallVector<const Node*, 4> values_;
+  ModelList<Node> values_{*this};
   common::parser::SmallVector<const InModes*, 4> inModes_;
 };
 

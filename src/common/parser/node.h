@@ -501,8 +501,14 @@ class List : public ListBase {
   template <class Collector>
     requires requires(const Collector& c) { c.childIndices(); }
   List& operator=(const Collector& collector) {
-    set(nodes(collector.items()), collector.childIndices());
+    assign(collector.items(), collector.childIndices());
     return *this;
+  }
+  /// The members, with their places among the children (so that they need not be looked for).
+  template <class U>
+  void assign(std::span<const U* const> members, std::span<const std::uint32_t> places) {
+    static_assert(std::is_convertible_v<const U*, const T*>);
+    set(nodes(members), places);
   }
   const T* operator[](std::size_t i) const { return asType<T>(node(i)); }
   // Pointers to nodes and to their `Node` parts are the same addresses (see `asNode`).
