@@ -266,7 +266,8 @@ std::string_view IdentifierIndex::prefixOf(const Entry& e) const {
 }
 
 std::string_view IdentifierIndex::keyOf(const Entry& e, std::string& scratch) const {
-  scratch.assign(prefixOf(e)).append(nameOf(*nodeOf(e)));
+  scratch.assign(prefixOf(e));
+  appendName(*nodeOf(e), scratch);
   return scratch;
 }
 
@@ -295,14 +296,23 @@ bool sameJoined(std::string_view a1, std::string_view a2, std::string_view b1, s
 
 }  // namespace
 
+std::string_view IdentifierIndex::nameOf(const Entry& e, std::string& scratch) const {
+  scratch.clear();
+  appendName(*nodeOf(e), scratch);
+  return scratch;
+}
+
 bool IdentifierIndex::hasKey(const Entry& e, std::string_view key) const {
-  return sameJoined(prefixOf(e), nameOf(*nodeOf(e)), key, {});
+  std::string name;
+  return sameJoined(prefixOf(e), nameOf(e, name), key, {});
 }
 
 bool IdentifierIndex::sameKey(const Entry& a, const Entry& b) const {
+  if (a.hash != b.hash) return false;
   // One key may be cut into prefix and name at different places: the feature "i" of "p::t"
   // and the implementation "t.i" of "p" are both "p::t.i".
-  return a.hash == b.hash && sameJoined(prefixOf(a), nameOf(*nodeOf(a)), prefixOf(b), nameOf(*nodeOf(b)));
+  std::string nameA, nameB;
+  return sameJoined(prefixOf(a), nameOf(a, nameA), prefixOf(b), nameOf(b, nameB));
 }
 
 void IdentifierIndex::file(std::size_t first) {

@@ -108,6 +108,8 @@ class IdentifierIndex {
   };
 
   std::string_view keyOf(const Entry& e, std::string& scratch) const;
+  /// The part of the key after the prefix, made in `scratch` (not kept in the tree).
+  std::string_view nameOf(const Entry& e, std::string& scratch) const;
   UnitNode valueOf(const Entry& e) const;
   std::string_view prefixOf(const Entry& e) const;
   const Node* nodeOf(const Entry& e) const;
