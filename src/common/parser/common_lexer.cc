@@ -90,16 +90,18 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
   parsingFailure(keywordListText(keywords));
 }
 
+const IdentifierNode* CommonLexer::readIdentifier() {
+  Word& w = word();
+  std::string_view text(w.at, w.identifierBytes());
+  if (text.empty()) parsingFailure("identifier");
+  if (reserved(w)) parsingFailure("identifier", text);
+  consume(text);
+  skipWhitespacesAndComments();
+  return makeLeaf<IdentifierNode>(text.data(), clearPreviousEmptySpace(), text);
+}
+
 const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
-  if (&characterPattern == patterns().rest && &firstPattern == patterns().first) {
-    Word& w = word();
-    std::string_view text(w.at, w.identifierBytes);
-    if (text.empty()) parsingFailure("identifier");
-    if (reserved(w)) parsingFailure("identifier", text);
-    consume(text);
-    skipWhitespacesAndComments();
-    return makeLeaf<IdentifierNode>(text.data(), clearPreviousEmptySpace(), text);
-  }
+  if (&characterPattern == patterns().rest && &firstPattern == patterns().first) return readIdentifier();
   auto word = peekTokenWith(characterPattern, firstPattern);
   if (!word) parsingFailure("identifier");
   if (reserved(*word)) parsingFailure("identifier", *word);

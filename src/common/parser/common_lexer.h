@@ -41,14 +41,14 @@ class CommonLexer : public utilities::parser::Lexer {
   // Tests: never consume, never record.
   bool peekIdentifier() {
     Word& w = word();
-    return w.identifierBytes != 0 && !reserved(w);
+    return w.identifierBytes() != 0 && !reserved(w);
   }
   bool peekIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// Whole-word test of the next identifier-shaped word against the keyword, ignoring case.
   bool peekKeyword(const Keyword& keyword) { return spells(word(), keyword); }
   const Keyword* peekOneOfKeywords(KeywordList keywords) {
     Word& w = word();
-    if (w.keywordBytes == 0) return nullptr;
+    if (w.keywordBytes() == 0) return nullptr;
     for (const Keyword* k : keywords)
       if (spells(w, *k)) return k;
     return nullptr;
@@ -74,7 +74,9 @@ class CommonLexer : public utilities::parser::Lexer {
   const aadl::parser::KeywordNode* readOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
     return readOneOfKeywords(KeywordList(keywords.begin(), keywords.size()));
   }
-  const IdentifierNode* readIdentifier() { return readIdentifier(*patterns().rest, *patterns().first); }
+  /// An identifier of the lexer's own patterns: the measured word, without the pattern test
+  /// of the general read (nearly every identifier is read this way).
+  const IdentifierNode* readIdentifier();
   const IdentifierNode* readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// The statement terminator with its recovery: a `TokenNode`, or an `ErrorNode` after
   /// recording a Severe error. Never throws.
@@ -94,7 +96,7 @@ class CommonLexer : public utilities::parser::Lexer {
                                                      static_cast<std::uint32_t>(space.size()),
                                                      static_cast<std::uint32_t>(value.size())},
                                            std::forward<Extra>(extra)...);
-    return common::parser::makeLeaf<T>(arena(), LeafText{{}, space, value, at, source()}, std::forward<Extra>(extra)...);
+    return makeLeafElsewhere<T>(at, space, value, std::forward<Extra>(extra)...);
   }
 
   /// The rest of the current line from the read point, without consuming it.
@@ -120,6 +122,13 @@ class CommonLexer : public utilities::parser::Lexer {
   }
   const char* textBase_ = nullptr;
   const char* textEnd_ = nullptr;
+  /// `makeLeaf` of texts that do not stand in the arena's text: kept out of the reads, which
+  /// nearly always make their leaves in place.
+  template <class T, class... Extra>
+  [[gnu::noinline]] const T* makeLeafElsewhere(const char* at, std::string_view space, std::string_view value,
+                                               Extra&&... extra) {
+    return common::parser::makeLeaf<T>(arena(), LeafText{{}, space, value, at, source()}, std::forward<Extra>(extra)...);
+  }
 
   /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a
   /// reader usually peeks an identifier before it reads it.
@@ -130,8 +139,8 @@ class CommonLexer : public utilities::parser::Lexer {
   /// is kept with the word, since a reader that has peeked a keyword reads it next.
   bool spells(Word& w, const Keyword& keyword) {
     if (w.keyword == &keyword) return true;
-    if (w.keywordBytes != keyword.text.size() ||
-        !utilities::parser::equalsIgnoreCase({w.at, w.keywordBytes}, keyword.text))
+    if (w.keywordBytes() != keyword.text.size() ||
+        !utilities::parser::equalsIgnoreCase({w.at, w.run}, keyword.text))
       return false;
     w.keyword = &keyword;
     return true;
@@ -139,7 +148,7 @@ class CommonLexer : public utilities::parser::Lexer {
   /// Reads the keyword the word spells (a whole word, which the prefix match of `readKeyword`
   /// would take as well).
   const aadl::parser::KeywordNode* readSpelled(Word& w, const Keyword& keyword) {
-    std::string_view text(w.at, w.keywordBytes);
+    std::string_view text(w.at, w.run);
     consume(text);
     skipWhitespacesAndComments();
     return keywordNode(keyword, text);

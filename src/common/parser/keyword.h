@@ -2,11 +2,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "utilities/parser/text_units.h"
 
@@ -44,10 +47,10 @@ inline std::string keywordListText(KeywordList keywords) {
 }
 
 /// A constant-time lookup from a word to the constant of one keyword table that it spells,
-/// ignoring case (ASCII only, whatever the locale), built at compile time. The constants are
-/// grouped by length and lower-cased first character, so that a word is compared, in place,
-/// only with the one to four constants that share both. `Slots` is room for at least the
-/// table's size.
+/// ignoring case (ASCII only, whatever the locale), built at compile time: a perfect hash of
+/// the word's length and its first, middle and last characters (whatever their case) gives
+/// the one constant the word may spell, which the word is then compared with in place.
+/// `Slots` is room for at least the table's size.
 template <std::size_t Slots>
 class KeywordLookup {
  public:
@@ -55,65 +58,123 @@ class KeywordLookup {
   static constexpr std::size_t maxLength = 32;
 
   constexpr explicit KeywordLookup(std::span<const Keyword> table) : table_(table) {
-    std::size_t next = 0;
-    for (std::size_t g = 0; g + 1 < starts_.size(); ++g) {
-      starts_[g] = static_cast<std::uint8_t>(next);
-      for (const Keyword& k : table)
-        if (k.text.size() <= maxLength && !k.text.empty() && group(k.text.size(), k.text[0]) == g && next < Slots)
-          ordinals_[next++] = static_cast<std::uint8_t>(k.ordinal);
-    }
-    starts_.back() = static_cast<std::uint8_t>(next);
+    // The first multiplier under which no two constants share a slot.
+    while (!distinct(table) && multiplier_ < 0xFFFF0000u) multiplier_ += 2;
+    slots_.fill(kEmpty);
+    for (const Keyword& k : table)
+      if (!k.text.empty() && k.text.size() <= maxLength) slots_[hash(k.text)] = static_cast<std::uint8_t>(k.ordinal);
+    for (std::size_t i = 0; i < table.size() && i < Slots; ++i) shapes_[i] = shape(table[i].text);
   }
 
   /// The constant the word spells, or nullptr.
   constexpr const Keyword* find(std::string_view word) const {
     if (word.empty() || word.size() > maxLength) return nullptr;
-    std::size_t g = group(word.size(), word[0]);
-    for (std::size_t i = starts_[g]; i < starts_[g + 1]; ++i) {
-      const Keyword& k = table_[ordinals_[i]];
-      std::size_t j = 1;
-      while (j < word.size() && lower[static_cast<unsigned char>(word[j])] == k.text[j]) ++j;
-      if (j == word.size()) return &k;
-    }
-    return nullptr;
+    const std::uint8_t slot = slots_[hash(word)];
+    if (slot == kEmpty || table_[slot].text.size() != word.size() || !spells(word, slot)) return nullptr;
+    return &table_[slot];
   }
 
   /// Whether every constant is found under its own text (for a `static_assert` beside the
-  /// table: texts are lower case, ordinals are positions, and the longest fits).
+  /// table: texts are lower case, ordinals are positions, the longest fits, and the hash
+  /// keeps them apart).
   constexpr bool findsEveryKeyword() const {
-    if (table_.size() > Slots || table_.size() > 255) return false;
+    if (table_.size() > Slots || table_.size() >= kEmpty) return false;
     for (std::size_t i = 0; i < table_.size(); ++i)
       if (table_[i].ordinal != i || find(table_[i].text) != &table_[i]) return false;
     return true;
   }
 
  private:
-  // Every word the lexers read is looked up, so a byte's lower case and its letter come from
-  // tables rather than from comparisons.
-  static constexpr std::array<char, 256> lower = [] {
-    std::array<char, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) t[c] = utilities::parser::asciiLower(static_cast<char>(c));
-    return t;
-  }();
-  /// The letter of a byte, whatever its case, from 0 to 25; 26 for any other byte.
-  static constexpr std::array<std::uint8_t, 256> letter = [] {
+  static constexpr std::uint8_t kEmpty = 255;
+  static constexpr unsigned kHashBits = 10;
+
+  // Every word the lexers read is looked up, so a byte's lower case comes from a table
+  // rather than from comparisons.
+  static constexpr std::array<std::uint8_t, 256> lower = [] {
     std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c) {
-      const char l = lower[c];
-      t[c] = static_cast<std::uint8_t>(l >= 'a' && l <= 'z' ? l - 'a' : 26);
-    }
+    for (std::size_t c = 0; c < t.size(); ++c)
+      t[c] = static_cast<std::uint8_t>(utilities::parser::asciiLower(static_cast<char>(c)));
     return t;
   }();
 
-  /// Groups by length and first character: the 26 letters, whatever their case, and one
-  /// group for any other character.
-  static constexpr std::size_t group(std::size_t length, char first) {
-    return length * 27 + letter[static_cast<unsigned char>(first)];
+  /// The slot of a word (1 to `maxLength` bytes). The case bit set, a letter hashes alike in
+  /// either case; what other bytes become does not matter, as the word is compared anyway.
+  constexpr std::size_t hash(std::string_view word) const {
+    const std::size_t n = word.size();
+    const std::uint32_t key = (static_cast<unsigned char>(word[0]) | 0x20u) |
+                              (static_cast<unsigned char>(word[n / 2]) | 0x20u) << 8 |
+                              (static_cast<unsigned char>(word[n - 1]) | 0x20u) << 16 |
+                              static_cast<std::uint32_t>(n) << 24;
+    return (key * multiplier_) >> (32 - kHashBits);
+  }
+  /// Whether no two constants share a slot under the current multiplier.
+  constexpr bool distinct(std::span<const Keyword> table) const {
+    std::array<std::uint64_t, (std::size_t{1} << kHashBits) / 64> taken{};
+    for (const Keyword& k : table) {
+      if (k.text.empty() || k.text.size() > maxLength) continue;
+      const std::size_t h = hash(k.text);
+      if ((taken[h / 64] >> (h % 64) & 1) != 0) return false;
+      taken[h / 64] |= std::uint64_t{1} << (h % 64);
+    }
+    return true;
+  }
+
+  /// A constant's text as the words that a word of its length is compared with at once: its
+  /// first and its last 8 bytes (4 when shorter than 8; they overlap when shorter than 16), in
+  /// the byte order of a load, with the case bit (0x20) of each letter in a mask. A byte of a
+  /// word with the mask's bit set equals a lower-case letter of the text exactly when it is
+  /// that letter in either case.
+  struct Shape {
+    std::uint64_t head = 0, tail = 0, headCase = 0, tailCase = 0;
+  };
+  static constexpr std::size_t chunk(std::size_t length) { return length >= 8 ? 8 : 4; }
+  static constexpr Shape shape(std::string_view text) {
+    Shape s;
+    const std::size_t n = text.size(), c = chunk(n);
+    if (n < 4) return s;
+    for (std::size_t i = 0; i < c; ++i) {
+      const auto head = static_cast<unsigned char>(text[i]), tail = static_cast<unsigned char>(text[n - c + i]);
+      s.head |= std::uint64_t{head} << (8 * i);
+      s.tail |= std::uint64_t{tail} << (8 * i);
+      if (head >= 'a' && head <= 'z') s.headCase |= std::uint64_t{0x20} << (8 * i);
+      if (tail >= 'a' && tail <= 'z') s.tailCase |= std::uint64_t{0x20} << (8 * i);
+    }
+    return s;
+  }
+  static std::uint64_t load(const char* p, std::size_t bytes) {
+    if (bytes == 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    }
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  }
+
+  /// Whether the word, of the length of constant `ordinal`, spells it.
+  constexpr bool spells(std::string_view word, std::size_t ordinal) const {
+    const std::string_view text = table_[ordinal].text;
+    std::size_t n = word.size(), from = 0, to = n;
+    // Words of 4 bytes and more are compared a word at a time where loads have the byte order
+    // the shapes were made in (at compile time, byte by byte).
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && n >= 4) {
+      const Shape& s = shapes_[ordinal];
+      const std::size_t c = chunk(n);
+      if ((((load(word.data(), c) | s.headCase) ^ s.head) | ((load(word.data() + n - c, c) | s.tailCase) ^ s.tail)) != 0)
+        return false;
+      from = c;
+      to = n > c ? n - c : c;
+    }
+    for (std::size_t j = from; j < to; ++j)
+      if (lower[static_cast<unsigned char>(word[j])] != static_cast<unsigned char>(text[j])) return false;
+    return true;
   }
 
   std::span<const Keyword> table_;
-  std::array<std::uint8_t, Slots> ordinals_{};
-  std::array<std::uint8_t, (maxLength + 1) * 27 + 1> starts_{};
+  std::uint32_t multiplier_ = 0x9E3779B1u;
+  std::array<std::uint8_t, std::size_t{1} << kHashBits> slots_{};
+  std::array<Shape, Slots> shapes_{};
 };
 
 }  // namespace common::parser

@@ -5,12 +5,14 @@
 
 namespace utilities::parser {
 
-void Lexer::join(std::string_view& buffer, std::string_view piece) {
+void Lexer::join(std::string_view piece) {
   if (piece.empty()) return;
   std::string joined;
-  joined.reserve(buffer.size() + piece.size());
-  joined.append(buffer).append(piece);
-  buffer = arena_.intern(joined);
+  joined.reserve(static_cast<std::size_t>(nextSpaceEnd_ - nextSpaceBegin_) + piece.size());
+  joined.append(nextSpace()).append(piece);
+  std::string_view stored = arena_.intern(joined);
+  nextSpaceBegin_ = stored.data();
+  nextSpaceEnd_ = stored.data() + stored.size();
 }
 
 const CharClass& Lexer::commentStartCharacters() const {
@@ -28,7 +30,7 @@ void Lexer::start() {
     spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
     std::string_view mark = r.substr(0, 3);
     consume(mark);
-    append(nextEmptySpace_, mark);
+    appendSpace(mark);
   }
   skipWhitespacesAndComments();
   clearPreviousEmptySpace();
@@ -57,28 +59,31 @@ std::string_view Lexer::skipWithComments(std::string_view r, std::size_t n) {
 
 Position Lexer::getPosition() const {
   if (whole_ != nullptr) {
-    if (nextEmptySpace_.empty()) return whole_->position();
-    return whole_->source().positionAt(static_cast<std::size_t>(nextEmptySpace_.data() - whole_->text().data()));
+    if (nextSpaceBegin_ == nextSpaceEnd_) return whole_->position();
+    return whole_->source().positionAt(static_cast<std::size_t>(nextSpaceBegin_ - whole_->text().data()));
   }
-  if (!nextEmptySpace_.empty()) return spaceStart_;
+  if (nextSpaceBegin_ != nextSpaceEnd_) return spaceStart_;
   return {getCurrent(), getCurrentLine(), getCurrentColumn()};
 }
 
 void Lexer::measureWord(std::string_view r) {
-  const Patterns& p = patterns_;
   word_.at = r.data();
   word_.end = r.data() + r.size();
   word_.reserved = -1;
   word_.keyword = nullptr;
-  word_.run = word_.keywordBytes = word_.identifierBytes = 0;
-  if (r.empty()) return;
+  if (r.empty()) {
+    word_.run = 0;
+    word_.first = 0;
+    return;
+  }
   // The runs share all but their first character (see `scanRun`).
   const auto* bytes = reinterpret_cast<const unsigned char*>(r.data());
-  std::size_t n = charAt(r, 0).bytes;
-  while (n < r.size() && p.rest->matches(bytes[n])) ++n;
+  std::size_t n = bytes[0] < 0x80 ? 1 : charAt(r, 0).bytes;
+  const CharClass& rest = *patterns_.rest;
+  while (n < r.size() && rest.matches(bytes[n])) ++n;
   word_.run = n;
-  if (p.rest->matches(bytes[0])) word_.keywordBytes = n;
-  if (p.first->matches(bytes[0])) word_.identifierBytes = n;
+  word_.first = static_cast<std::uint8_t>((rest.matches(bytes[0]) ? kContinues : 0) |
+                                          (patterns_.first->matches(bytes[0]) ? kStarts : 0));
 }
 
 std::string Lexer::errorMessage(std::string_view expected, std::string_view actual) const {

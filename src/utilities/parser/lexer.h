@@ -92,8 +92,8 @@ class Lexer : public ParserInput {
   /// after it pending.
   std::string_view clearPreviousEmptySpace() {
     std::string_view result = previousEmptySpace_;
-    previousEmptySpace_ = nextEmptySpace_;
-    nextEmptySpace_ = {};
+    previousEmptySpace_ = nextSpace();
+    nextSpaceBegin_ = nextSpaceEnd_ = nullptr;
     return result;
   }
   /// Skips white space, comments, white space; the text goes to the space after the token.
@@ -113,7 +113,7 @@ class Lexer : public ParserInput {
   Position getPosition() const;
   /// Where `getPosition` stands in the text.
   const char* positionPointer() {
-    return nextEmptySpace_.empty() ? unread().data() : nextEmptySpace_.data();
+    return nextSpaceBegin_ == nextSpaceEnd_ ? unread().data() : nextSpaceBegin_;
   }
 
   /// Reads a literal text (prefix test, no word boundary); absent without a match.
@@ -179,6 +179,9 @@ class Lexer : public ParserInput {
   };
   const Patterns& patterns() const { return patterns_; }
 
+  /// The classes of a word's first character that the reads ask about.
+  enum FirstClass : std::uint8_t { kContinues = 1, kStarts = 2 };
+
   /// What the reads need to know of the word at the read point. Readers test many keywords
   /// and an identifier at one read point before they read there, so it is measured once per
   /// read point: the run of identifier characters after its first character, whatever that
@@ -189,10 +192,14 @@ class Lexer : public ParserInput {
     const char* at = nullptr;
     const char* end = nullptr;  ///< the end of the shown text it was measured against
     std::size_t run = 0;        ///< bytes, the first character included; 0 at the end
-    std::size_t keywordBytes = 0;
-    std::size_t identifierBytes = 0;
-    int reserved = -1;  ///< -1 until asked
+    std::uint8_t first = 0;     ///< the classes of the first character (`kContinues`, `kStarts`)
+    std::int8_t reserved = -1;  ///< -1 until asked
     const void* keyword = nullptr;  ///< the keyword the word was last found to spell (see `CommonLexer`)
+
+    /// The run, when its first character continues identifiers (what keywords are compared with).
+    std::size_t keywordBytes() const { return (first & kContinues) != 0 ? run : 0; }
+    /// The run, when its first character starts an identifier.
+    std::size_t identifierBytes() const { return (first & kStarts) != 0 ? run : 0; }
   };
   Word& word() {
     std::string_view r = unread();
@@ -200,7 +207,7 @@ class Lexer : public ParserInput {
     return word_;
   }
   bool reserved(Word& w) {
-    if (w.reserved < 0) w.reserved = isKeyword(std::string_view(w.at, w.identifierBytes)) ? 1 : 0;
+    if (w.reserved < 0) w.reserved = isKeyword(std::string_view(w.at, w.identifierBytes())) ? 1 : 0;
     return w.reserved != 0;
   }
   /// The run of `characterPattern` characters after a `firstPattern` character at the read
@@ -228,25 +235,33 @@ class Lexer : public ParserInput {
   template <class L, class... Args>
   friend std::unique_ptr<L> makeLexer(Args&&... args);
 
-  /// Appends a piece of skipped text to a space buffer. Pieces come from one text in order,
-  /// so the buffer stays a single view; should they not touch, they are joined in the arena.
-  void append(std::string_view& buffer, std::string_view piece) {
-    if (buffer.empty())
-      buffer = piece;
-    else if (buffer.data() + buffer.size() == piece.data())
-      buffer = std::string_view(buffer.data(), buffer.size() + piece.size());
-    else
-      join(buffer, piece);
+  /// The space after the token, as it stands.
+  std::string_view nextSpace() const {
+    return {nextSpaceBegin_, static_cast<std::size_t>(nextSpaceEnd_ - nextSpaceBegin_)};
   }
-  void join(std::string_view& buffer, std::string_view piece);
+  /// Appends a piece of skipped text to the space after the token. Pieces come from one text
+  /// in order, so the space stays a single view; should they not touch, they are joined in
+  /// the arena.
+  void appendSpace(std::string_view piece) {
+    if (nextSpaceBegin_ == nextSpaceEnd_) {
+      nextSpaceBegin_ = piece.data();
+      nextSpaceEnd_ = piece.data() + piece.size();
+    } else if (nextSpaceEnd_ == piece.data()) {
+      nextSpaceEnd_ += piece.size();
+    } else {
+      join(piece);
+    }
+  }
+  void join(std::string_view piece);
   /// `skipWhitespacesAndComments` once a comment may start after the first `n` bytes of `r`,
   /// the unread text.
   std::string_view skipWithComments(std::string_view r, std::size_t n);
   /// Consumes the space at the start of the unread text into the space after the token.
   std::string_view takeSpace(std::string_view skipped) {
-    if (nextEmptySpace_.empty() && whole_ == nullptr) spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
+    if (nextSpaceBegin_ == nextSpaceEnd_ && whole_ == nullptr)
+      spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
     consume(skipped);
-    append(nextEmptySpace_, skipped);
+    appendSpace(skipped);
     return skipped;
   }
 
@@ -258,8 +273,14 @@ class Lexer : public ParserInput {
 
   Arena& arena_;
   std::string_view previousEmptySpace_;
-  std::string_view nextEmptySpace_;
-  /// Where `nextEmptySpace_` begins, while it is not empty, for inputs that count as they go.
+  /// The space after the token, kept as its two ends rather than as a view: it is written
+  /// right before `clearPreviousEmptySpace` hands it on, and a view copied as a whole would
+  /// be read back in one wide load of the two words just stored, which waits until the
+  /// stores are done (once per token).
+  const char* nextSpaceBegin_ = nullptr;
+  const char* nextSpaceEnd_ = nullptr;
+  /// Where the space after the token begins, while it is not empty, for inputs that count as
+  /// they go.
   Position spaceStart_;
 };
 
