@@ -90,14 +90,9 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
   parsingFailure(keywordListText(keywords));
 }
 
-const IdentifierNode* CommonLexer::readIdentifier() {
-  Word& w = word();
-  std::string_view text(w.at, w.identifierBytes());
+void CommonLexer::failIdentifier(std::string_view text) {
   if (text.empty()) parsingFailure("identifier");
-  if (reserved(w)) parsingFailure("identifier", text);
-  consume(text);
-  skipWhitespacesAndComments();
-  return makeLeaf<IdentifierNode>(text.data(), clearPreviousEmptySpace(), text);
+  parsingFailure("identifier", text);
 }
 
 const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {

@@ -76,7 +76,15 @@ class CommonLexer : public utilities::parser::Lexer {
   }
   /// An identifier of the lexer's own patterns: the measured word, without the pattern test
   /// of the general read (nearly every identifier is read this way).
-  const IdentifierNode* readIdentifier();
+  const IdentifierNode* readIdentifier() {
+    Word& w = word();
+    std::string_view text(w.at, w.identifierBytes());
+    if (text.empty() || reserved(w)) [[unlikely]]
+      failIdentifier(text);
+    consume(text);
+    skipWhitespacesAndComments();
+    return makeLeaf<IdentifierNode>(text.data(), clearPreviousEmptySpace(), text);
+  }
   const IdentifierNode* readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// The statement terminator with its recovery: a `TokenNode`, or an `ErrorNode` after
   /// recording a Severe error. Never throws.
@@ -90,7 +98,7 @@ class CommonLexer : public utilities::parser::Lexer {
     // Over the arena's own text the reads' texts stand where the read point was (a space the
     // lexer had to join in the arena is the exception).
     const char* begin = space.empty() ? at : space.data();
-    if (readsArenaText() && begin >= textBase_ && begin <= textEnd_)
+    if (readsArenaText() && begin >= textBase_ && begin <= textEnd_) [[likely]]
       return common::parser::makeLeafAt<T>(arena(),
                                            LeafPlace{static_cast<std::uint32_t>(begin - textBase_),
                                                      static_cast<std::uint32_t>(space.size()),
@@ -129,6 +137,9 @@ class CommonLexer : public utilities::parser::Lexer {
                                                Extra&&... extra) {
     return common::parser::makeLeaf<T>(arena(), LeafText{{}, space, value, at, source()}, std::forward<Extra>(extra)...);
   }
+
+  /// The failure of `readIdentifier` where `text`, the word there, is none or reserved.
+  [[noreturn]] void failIdentifier(std::string_view text);
 
   /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a
   /// reader usually peeks an identifier before it reads it.

@@ -80,10 +80,12 @@ void Lexer::measureWord(std::string_view r) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(r.data());
   std::size_t n = bytes[0] < 0x80 ? 1 : charAt(r, 0).bytes;
   const CharClass& rest = *patterns_.rest;
-  while (n < r.size() && rest.matches(bytes[n])) ++n;
-  word_.run = n;
   word_.first = static_cast<std::uint8_t>((rest.matches(bytes[0]) ? kContinues : 0) |
                                           (patterns_.first->matches(bytes[0]) ? kStarts : 0));
+  // In front of a character of neither class (punctuation, mostly) the run is not asked for.
+  if (word_.first != 0)
+    while (n < r.size() && rest.matches(bytes[n])) ++n;
+  word_.run = n;
 }
 
 std::string Lexer::errorMessage(std::string_view expected, std::string_view actual) const {

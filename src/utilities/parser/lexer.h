@@ -103,7 +103,8 @@ class Lexer : public ParserInput {
     std::string_view r = unread();
     std::size_t n = 0;
     while (n < r.size() && isWhitespace(r[n])) ++n;
-    if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) return skipWithComments(r, n);
+    if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) [[unlikely]]
+      return skipWithComments(r, n);
     if (n == 0) return {};
     return takeSpace(r.substr(0, n));
   }
@@ -191,7 +192,9 @@ class Lexer : public ParserInput {
   struct Word {
     const char* at = nullptr;
     const char* end = nullptr;  ///< the end of the shown text it was measured against
-    std::size_t run = 0;        ///< bytes, the first character included; 0 at the end
+    /// Bytes, the first character included; 0 at the end. After a first character of neither
+    /// class (`first` is 0), that character alone.
+    std::size_t run = 0;
     std::uint8_t first = 0;     ///< the classes of the first character (`kContinues`, `kStarts`)
     std::int8_t reserved = -1;  ///< -1 until asked
     const void* keyword = nullptr;  ///< the keyword the word was last found to spell (see `CommonLexer`)
@@ -216,16 +219,21 @@ class Lexer : public ParserInput {
     if (&characterPattern == patterns().rest) {
       const Word& w = word();
       if (w.run == 0 || !firstPattern.matches(static_cast<unsigned char>(*w.at))) return {};
-      return {w.at, w.run};
+      if (w.first != 0) return {w.at, w.run};
+      // A first character of neither identifier class, whose run the measure left out.
     }
     std::string_view r = unread();
     return r.substr(0, scanRun(r, characterPattern, firstPattern).bytes);
   }
   /// `rest()`, without the virtual call, for the reads.
-  std::string_view unread() { return whole_ != nullptr ? whole_->unread() : input_.rest(); }
+  std::string_view unread() {
+    if (whole_ != nullptr) [[likely]]
+      return whole_->unread();
+    return input_.rest();
+  }
   /// Consumes `text`, which `rest()` starts with.
   void consume(std::string_view text) {
-    if (whole_ != nullptr)
+    if (whole_ != nullptr) [[likely]]
       whole_->skipBytes(text.size());
     else
       input_.skip(utf16Length(text));
@@ -243,7 +251,7 @@ class Lexer : public ParserInput {
   /// in order, so the space stays a single view; should they not touch, they are joined in
   /// the arena.
   void appendSpace(std::string_view piece) {
-    if (nextSpaceBegin_ == nextSpaceEnd_) {
+    if (nextSpaceBegin_ == nextSpaceEnd_) [[likely]] {
       nextSpaceBegin_ = piece.data();
       nextSpaceEnd_ = piece.data() + piece.size();
     } else if (nextSpaceEnd_ == piece.data()) {
@@ -258,7 +266,7 @@ class Lexer : public ParserInput {
   std::string_view skipWithComments(std::string_view r, std::size_t n);
   /// Consumes the space at the start of the unread text into the space after the token.
   std::string_view takeSpace(std::string_view skipped) {
-    if (nextSpaceBegin_ == nextSpaceEnd_ && whole_ == nullptr)
+    if (nextSpaceBegin_ == nextSpaceEnd_ && whole_ == nullptr) [[unlikely]]
       spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
     consume(skipped);
     appendSpace(skipped);

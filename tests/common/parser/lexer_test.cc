@@ -2,7 +2,12 @@
 // recovery.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <span>
+#include <string>
+
 #include "aadl/parser/aadl_keyword.h"
+#include "ba/parser/ba_keyword.h"
 #include "support/lexing.h"
 
 using aadl::parser::AadlLexer;
@@ -68,6 +73,18 @@ TEST(Lexer, TokenWithRuns) {
   Lexing digit("1ab");
   EXPECT_FALSE(digit->tokenWith(AadlLexer::identifierCharacter, AadlLexer::identifierFirstCharacter).has_value());
   EXPECT_EQ(digit->getCurrent(), 0);
+}
+
+TEST(Lexer, RunAfterACharacterOfNeitherIdentifierClass) {
+  // The word measure leaves the run after such a character out; a read that starts with one
+  // still takes the whole run.
+  static constexpr common::parser::CharClass hashOrLetter{"#a-z"};
+  Lexing l("#ab1;");
+  EXPECT_FALSE(l->peekIdentifier());
+  EXPECT_FALSE(l->peekTokenWith(AadlLexer::identifierCharacter).has_value());
+  EXPECT_EQ(l->peekTokenWith(AadlLexer::identifierCharacter, hashOrLetter), "#ab1");
+  EXPECT_EQ(l->tokenWith(AadlLexer::identifierCharacter, hashOrLetter), "#ab1");
+  EXPECT_EQ(l->rest(), ";");
 }
 
 TEST(Lexer, PositionBeforeAndAfterHandingOverSpace) {
@@ -203,9 +220,39 @@ TEST(CommonLexer, FinalNodeHoldsTrailingSpace) {
 TEST(AadlLexer, ReservedWords) {
   Lexing l("");
   for (const char* w : {"package", "PaCkAgE", "with", "aadlboolean", "implementation"}) EXPECT_TRUE(l->isKeyword(w)) << w;
-  for (const char* w : {"packages", "package2", "_package", "flows2", "initially", "a_b"}) EXPECT_FALSE(l->isKeyword(w)) << w;
+  // Near misses of every length class the lookup compares differently (up to 3 bytes, up to
+  // 7, up to 16), words that share a keyword's length and first, middle and last characters,
+  // and bytes that equal a letter once its case bit is set.
+  for (const char* w : {"packages", "package2", "_package", "flows2", "initially", "a_b", "io", "ix", "I_", "ot",
+                        "enx", "Tyue", "trpe", "pachage", "prixate", "proxotypes", "propertieS_", "parametex",
+                        "implementatiox", "implementat1on", "IMPLEMENTATIOM", "@ll", "p@ckage", "{nd", "d@ta"})
+    EXPECT_FALSE(l->isKeyword(w)) << w;
   EXPECT_EQ(aadl::parser::keyword(aadl::parser::AadlKeyword::With).ordinal, 78);
   EXPECT_EQ(kw::Aadlboolean.ordinal, 0);
+}
+
+/// Every constant of a keyword table is found in any case, and no word one letter off it.
+template <class Find>
+void expectEveryKeywordFound(std::span<const common::parser::Keyword> table, Find find) {
+  for (const auto& k : table) {
+    std::string upper(k.text), mixed(k.text);
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+      upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
+      if (i % 2 == 1) mixed[i] = upper[i];
+    }
+    for (const std::string& w : {std::string(k.text), upper, mixed}) EXPECT_EQ(find(w), &k) << w;
+    for (std::size_t at : {std::size_t{0}, k.text.size() / 2, k.text.size() - 1}) {
+      std::string off(k.text);
+      off[at] = off[at] == 'z' ? 'y' : static_cast<char>(off[at] + 1);
+      const common::parser::Keyword* found = find(off);
+      EXPECT_TRUE(found == nullptr || found->text == off) << off;  // none, or another keyword
+    }
+  }
+}
+
+TEST(AadlLexer, EveryReservedWordInAnyCase) {
+  expectEveryKeywordFound(aadl::parser::aadlKeywords, aadl::parser::findAadlKeyword);
+  expectEveryKeywordFound(ba::parser::baKeywords, ba::parser::findBaKeyword);
 }
 
 TEST(AadlLexer, Identifiers) {
