@@ -109,9 +109,10 @@ TEST(SourceText, PositionsMatchACountFromTheStart) {
   // Texts whose positions come from the tables (line starts, and stretches of 256 bytes for
   // text that is not ASCII), against counting every character from the start: lines long
   // and short, characters of one to four bytes across the stretch borders, malformed bytes,
-  // carriage returns, a byte order mark. The tables grow 64 KiB at a time as far as asked, so
+  // carriage returns, a byte order mark. Questions in text order are answered by counting on
+  // from the last one, the others from tables that grow 64 KiB at a time as far as asked, so
   // the long texts (with their first byte outside ASCII in a later chunk, or a character
-  // across a chunk border) are asked forwards, backwards and in jumps.
+  // across a chunk border) are asked forwards, backwards and in jumps both ways.
   std::string longLine(300, 'a');
   std::string wide;
   for (int i = 0; i < 200; ++i) wide += (i % 3 == 0) ? "\xF0\x9F\x98\x80" : (i % 3 == 1 ? "\xC3\xA9x" : "\xE2\x82\xAC");

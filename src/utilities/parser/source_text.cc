@@ -45,6 +45,19 @@ void walk(std::string_view text, std::size_t& p, std::int32_t& units, std::size_
   }
 }
 
+/// The line feeds in `text`, counted in runs of at most 255 bytes into a byte-wide count, a
+/// loop that compilers turn into wide compares.
+std::size_t lineFeeds(std::string_view text) {
+  std::size_t feeds = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.size(), i + 255);
+    std::uint8_t run = 0;
+    for (; i < end; ++i) run = static_cast<std::uint8_t>(run + (text[i] == '\n'));
+    feeds += run;
+  }
+  return feeds;
+}
+
 }  // namespace
 
 void SourceText::indexTo(std::size_t offset) const {
@@ -91,7 +104,29 @@ std::int32_t SourceText::unitsBefore(std::size_t offset) const {
   return units;
 }
 
+Position SourceText::countOnTo(std::size_t offset) const {
+  const char* data = text_.data();
+  Counted& c = counted_;
+  std::size_t p = c.at;
+  std::int32_t units = c.units;
+  if (std::size_t feeds = lineFeeds(text_.substr(p, offset - p)); feeds != 0) {
+    std::size_t start = offset;
+    while (data[start - 1] != '\n') --start;
+    // A character of several bytes never holds an ASCII byte, so the walk stops right after
+    // the line feed.
+    walk(text_, p, units, start);
+    c.line += static_cast<std::int32_t>(feeds);
+    c.lineStart = start;
+    c.lineStartUnits = units;
+  }
+  walk(text_, p, units, offset);
+  c.at = p;
+  c.units = units;
+  return {units, c.line, units - c.lineStartUnits + 1};
+}
+
 Position SourceText::positionAt(std::size_t offset) const {
+  if (offset >= counted_.at) return countOnTo(offset);
   if (lineStarts_.empty() || (offset >= indexed_ && indexed_ < text_.size())) indexTo(offset);
   auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - lineStarts_.begin();
   std::int32_t units = unitsBefore(offset);

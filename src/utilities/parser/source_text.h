@@ -12,9 +12,10 @@
 namespace utilities::parser {
 
 /// The text a `StringParserInput` reads. The syntax tree's leaves keep byte offsets into it and
-/// ask it for their positions, so that no leaf has to store one. The tables behind
-/// `positionAt` are built as far as the questions reach, a stretch of `kChunk` bytes at a time
-/// (most parses ask none, and those that warn ask mostly near where they read).
+/// ask it for their positions, so that no leaf has to store one. Most parses ask none; those
+/// that warn ask in text order, as they read, and are answered by counting on from the last
+/// question. Any other question goes to tables built as far as the questions reach, a stretch
+/// of `kChunk` bytes at a time.
 class SourceText {
  public:
   /// `text` must outlive this object.
@@ -34,12 +35,24 @@ class SourceText {
  private:
   static constexpr std::size_t kStride = 256;
   static constexpr std::size_t kChunk = 256 * kStride;
+  /// The position at `offset`, at or after the last one counted on to, from that one.
+  Position countOnTo(std::size_t offset) const;
   /// Extends the tables over the chunk that holds byte `offset`.
   void indexTo(std::size_t offset) const;
   /// UTF-16 units of the characters in front of byte `offset`.
   std::int32_t unitsBefore(std::size_t offset) const;
 
   std::string_view text_;
+  /// Where the last count on stopped (a character's start), with its units and line, and the
+  /// start of that line with its units.
+  struct Counted {
+    std::size_t at = 0;
+    std::int32_t units = 0;
+    std::int32_t line = 1;
+    std::size_t lineStart = 0;
+    std::int32_t lineStartUnits = 0;
+  };
+  mutable Counted counted_;
   /// The tables cover the bytes in front of this one (a multiple of `kChunk`, or the size).
   mutable std::size_t indexed_ = 0;
   /// Byte offset of the start of each line; the first is 0.
