@@ -154,7 +154,11 @@ struct Arena::State {
 };
 
 inline const void* Arena::resolve(const void* from, std::uint32_t ref) {
-  const char* block = headOf(from).state->blocks[ref >> kOffsetBits];
+  const BlockHead& head = headOf(from);
+  // Nearly every reference points into the block of the object it is read from, whose start
+  // is at hand without going through the arena's list of blocks.
+  const std::uint32_t number = ref >> kOffsetBits;
+  const char* block = number == head.number ? reinterpret_cast<const char*>(&head) : head.state->blocks[number];
   return block + (static_cast<std::size_t>(ref & kOffsetMask) << 2);
 }
 
