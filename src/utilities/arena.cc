@@ -11,7 +11,7 @@ namespace utilities {
 namespace {
 
 constexpr std::size_t kMaxBlocks = std::size_t{1} << 12;  // what a reference can number (31 - kOffsetBits bits)
-constexpr std::size_t kHeadBytes = 16;
+constexpr std::size_t kHeadBytes = 32;
 constexpr std::size_t kPageBytes = 4096;
 // The pages of a block are taken a stretch at a time, as the allocations reach them: a fault
 // per page costs more than one call for many. The stretches double from the first to the
@@ -79,8 +79,8 @@ std::size_t Arena::reserved() const { return state_ ? state_->reserved : 0; }
 void Arena::setContext(const void* context) {
   context_ = context;
   state_->context = context;
+  for (char* block : state_->blocks) reinterpret_cast<BlockHead*>(block)->context = context;
 }
-const void* Arena::contextOf(const void* object) { return headOf(object).state->context; }
 
 void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   if (next_ != nullptr && end_ != state_->blockEnd) {
@@ -98,7 +98,7 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   std::size_t bytes = large ? (size + align + kHeadBytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes : kBlockBytes;
   if (state_->blocks.size() >= kMaxBlocks) throw std::bad_alloc();
   auto* block = static_cast<char*>(::operator new(bytes, std::align_val_t{kBlockBytes}));
-  new (block) BlockHead{state_.get(), static_cast<std::uint32_t>(state_->blocks.size())};
+  new (block) BlockHead{state_.get(), state_->context, static_cast<std::uint32_t>(state_->blocks.size())};
   state_->blocks.push_back(block);
   state_->sizes.push_back(bytes);
   state_->reserved += bytes;

@@ -85,7 +85,7 @@ class Arena {
   void setContext(const void* context);
   const void* context() const { return context_; }
   /// The context of the arena that holds `object` (which must live in an arena).
-  static const void* contextOf(const void* object);
+  static const void* contextOf(const void* object) { return headOf(object).context; }
 
   /// A 4-byte reference to `target`, an object of an arena that starts on a 4-byte boundary
   /// within the first block of its allocation; 0 for nullptr. References use the low 31 bits
@@ -118,9 +118,11 @@ class Arena {
   static constexpr std::uint32_t kOffsetMask = (1u << kOffsetBits) - 1;
 
   struct State;
-  /// The head at the start of every block: its arena and its number.
+  /// The head at the start of every block: its arena, its number and the arena's context
+  /// (kept here too, for the leaves of a syntax tree read it at every text they give).
   struct BlockHead {
     State* state;
+    const void* context;
     std::uint32_t number;
   };
   static const BlockHead& headOf(const void* p) {
