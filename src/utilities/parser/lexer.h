@@ -266,7 +266,7 @@ class Lexer : public ParserInput {
   std::string_view skipWithComments(std::string_view r, std::size_t n);
   /// Consumes the space at the start of the unread text into the space after the token.
   std::string_view takeSpace(std::string_view skipped) {
-    if (nextSpaceBegin_ == nextSpaceEnd_ && whole_ == nullptr) [[unlikely]]
+    if (whole_ == nullptr && nextSpaceBegin_ == nextSpaceEnd_) [[unlikely]]
       spaceStart_ = {getCurrent(), getCurrentLine(), getCurrentColumn()};
     consume(skipped);
     appendSpace(skipped);

@@ -47,12 +47,12 @@ class ParserInput {
   virtual class StringParserInput* wholeText() { return nullptr; }
 };
 
-/// True for the four white-space characters of every grammar: blank, tab, "\n", "\r".
-constexpr bool isWhitespace(char c) {
-  // One test of a bit mask over the characters up to the blank.
-  constexpr std::uint64_t mask = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\r';
-  return static_cast<unsigned char>(c) <= ' ' && (mask >> static_cast<unsigned char>(c) & 1) != 0;
-}
+/// The four white-space characters of every grammar: blank, tab, "\n", "\r".
+inline constexpr CharClass whitespaceCharacter{" \t\n\r"};
+
+/// True for a white-space character. The space between tokens is measured byte by byte, so
+/// the test is one load from a table.
+constexpr bool isWhitespace(char c) { return whitespaceCharacter.matches(static_cast<unsigned char>(c)); }
 
 /// `ParserInput` over a whole text held elsewhere (the text must outlive the input).
 ///
