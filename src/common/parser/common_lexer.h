@@ -150,9 +150,7 @@ class CommonLexer : public utilities::parser::Lexer {
   /// is kept with the word, since a reader that has peeked a keyword reads it next.
   bool spells(Word& w, const Keyword& keyword) {
     if (w.keyword == &keyword) return true;
-    if (w.keywordBytes() != keyword.text.size() ||
-        !utilities::parser::equalsIgnoreCase({w.at, w.run}, keyword.text))
-      return false;
+    if (w.keywordBytes() != keyword.text.size() || !keyword.spelledBy({w.at, w.run})) return false;
     w.keyword = &keyword;
     return true;
   }

@@ -18,6 +18,60 @@ namespace common::parser {
 /// Which keyword table a constant belongs to.
 enum class KeywordTable : std::uint8_t { Aadl, BehaviorAnnex };
 
+/// A keyword's text as the words that a word of its length is compared with at once, since
+/// the lexers compare words with keywords all the time: its first and its last 8 bytes (4
+/// when shorter than 8; they overlap when shorter than 16), in the byte order of a load, with
+/// the case bit (0x20) of each letter in a mask. A byte of a word with the mask's bit set
+/// equals a lower-case letter of the text exactly when it is that letter in either case.
+struct KeywordShape {
+  std::uint64_t head = 0, tail = 0, headCase = 0, tailCase = 0;
+
+  static constexpr KeywordShape of(std::string_view text) {
+    KeywordShape s;
+    const std::size_t n = text.size(), c = chunk(n);
+    if (n < 4) return s;
+    for (std::size_t i = 0; i < c; ++i) {
+      const auto head = static_cast<unsigned char>(text[i]), tail = static_cast<unsigned char>(text[n - c + i]);
+      s.head |= std::uint64_t{head} << (8 * i);
+      s.tail |= std::uint64_t{tail} << (8 * i);
+      if (head >= 'a' && head <= 'z') s.headCase |= std::uint64_t{0x20} << (8 * i);
+      if (tail >= 'a' && tail <= 'z') s.tailCase |= std::uint64_t{0x20} << (8 * i);
+    }
+    return s;
+  }
+
+  /// Whether `word`, of the length of `text` (lower case, the text the shape was made of),
+  /// spells it ignoring case.
+  constexpr bool spelledBy(std::string_view word, std::string_view text) const {
+    std::size_t n = word.size(), from = 0, to = n;
+    // Words of 4 bytes and more are compared a word at a time where loads have the byte order
+    // the shape was made in (at compile time, byte by byte).
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && n >= 4) {
+      const std::size_t c = chunk(n);
+      if ((((load(word.data(), c) | headCase) ^ head) | ((load(word.data() + n - c, c) | tailCase) ^ tail)) != 0)
+        return false;
+      from = c;
+      to = n > c ? n - c : c;
+    }
+    for (std::size_t j = from; j < to; ++j)
+      if (utilities::parser::asciiLower(word[j]) != text[j]) return false;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t chunk(std::size_t length) { return length >= 8 ? 8 : 4; }
+  static std::uint64_t load(const char* p, std::size_t bytes) {
+    if (bytes == 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    }
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  }
+};
+
 /// One constant of a keyword table. Constants live in static tables and are compared by
 /// table and ordinal.
 struct Keyword {
@@ -25,9 +79,14 @@ struct Keyword {
   std::string_view name;  ///< the constant's name (the word with an upper-case first letter)
   std::uint16_t ordinal;
   KeywordTable table;
+  KeywordShape shape = KeywordShape::of(text);  ///< made of `text` (lower case)
 
   /// The text that failure messages quote.
   std::string_view getText() const { return text; }
+  /// Whether the word is this keyword, ignoring case.
+  constexpr bool spelledBy(std::string_view word) const {
+    return word.size() == text.size() && shape.spelledBy(word, text);
+  }
   friend bool operator==(const Keyword& a, const Keyword& b) { return a.table == b.table && a.ordinal == b.ordinal; }
 };
 
@@ -63,14 +122,13 @@ class KeywordLookup {
     slots_.fill(kEmpty);
     for (const Keyword& k : table)
       if (!k.text.empty() && k.text.size() <= maxLength) slots_[hash(k.text)] = static_cast<std::uint8_t>(k.ordinal);
-    for (std::size_t i = 0; i < table.size() && i < Slots; ++i) shapes_[i] = shape(table[i].text);
   }
 
   /// The constant the word spells, or nullptr.
   constexpr const Keyword* find(std::string_view word) const {
     if (word.empty() || word.size() > maxLength) return nullptr;
     const std::uint8_t slot = slots_[hash(word)];
-    if (slot == kEmpty || table_[slot].text.size() != word.size() || !spells(word, slot)) return nullptr;
+    if (slot == kEmpty || !table_[slot].spelledBy(word)) return nullptr;
     return &table_[slot];
   }
 
@@ -87,15 +145,6 @@ class KeywordLookup {
  private:
   static constexpr std::uint8_t kEmpty = 255;
   static constexpr unsigned kHashBits = 10;
-
-  // Every word the lexers read is looked up, so a byte's lower case comes from a table
-  // rather than from comparisons.
-  static constexpr std::array<std::uint8_t, 256> lower = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (std::size_t c = 0; c < t.size(); ++c)
-      t[c] = static_cast<std::uint8_t>(utilities::parser::asciiLower(static_cast<char>(c)));
-    return t;
-  }();
 
   /// The slot of a word (1 to `maxLength` bytes). The case bit set, a letter hashes alike in
   /// either case; what other bytes become does not matter, as the word is compared anyway.
@@ -119,62 +168,9 @@ class KeywordLookup {
     return true;
   }
 
-  /// A constant's text as the words that a word of its length is compared with at once: its
-  /// first and its last 8 bytes (4 when shorter than 8; they overlap when shorter than 16), in
-  /// the byte order of a load, with the case bit (0x20) of each letter in a mask. A byte of a
-  /// word with the mask's bit set equals a lower-case letter of the text exactly when it is
-  /// that letter in either case.
-  struct Shape {
-    std::uint64_t head = 0, tail = 0, headCase = 0, tailCase = 0;
-  };
-  static constexpr std::size_t chunk(std::size_t length) { return length >= 8 ? 8 : 4; }
-  static constexpr Shape shape(std::string_view text) {
-    Shape s;
-    const std::size_t n = text.size(), c = chunk(n);
-    if (n < 4) return s;
-    for (std::size_t i = 0; i < c; ++i) {
-      const auto head = static_cast<unsigned char>(text[i]), tail = static_cast<unsigned char>(text[n - c + i]);
-      s.head |= std::uint64_t{head} << (8 * i);
-      s.tail |= std::uint64_t{tail} << (8 * i);
-      if (head >= 'a' && head <= 'z') s.headCase |= std::uint64_t{0x20} << (8 * i);
-      if (tail >= 'a' && tail <= 'z') s.tailCase |= std::uint64_t{0x20} << (8 * i);
-    }
-    return s;
-  }
-  static std::uint64_t load(const char* p, std::size_t bytes) {
-    if (bytes == 8) {
-      std::uint64_t v;
-      std::memcpy(&v, p, 8);
-      return v;
-    }
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-  }
-
-  /// Whether the word, of the length of constant `ordinal`, spells it.
-  constexpr bool spells(std::string_view word, std::size_t ordinal) const {
-    const std::string_view text = table_[ordinal].text;
-    std::size_t n = word.size(), from = 0, to = n;
-    // Words of 4 bytes and more are compared a word at a time where loads have the byte order
-    // the shapes were made in (at compile time, byte by byte).
-    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && n >= 4) {
-      const Shape& s = shapes_[ordinal];
-      const std::size_t c = chunk(n);
-      if ((((load(word.data(), c) | s.headCase) ^ s.head) | ((load(word.data() + n - c, c) | s.tailCase) ^ s.tail)) != 0)
-        return false;
-      from = c;
-      to = n > c ? n - c : c;
-    }
-    for (std::size_t j = from; j < to; ++j)
-      if (lower[static_cast<unsigned char>(word[j])] != static_cast<unsigned char>(text[j])) return false;
-    return true;
-  }
-
   std::span<const Keyword> table_;
   std::uint32_t multiplier_ = 0x9E3779B1u;
   std::array<std::uint8_t, std::size_t{1} << kHashBits> slots_{};
-  std::array<Shape, Slots> shapes_{};
 };
 
 }  // namespace common::parser

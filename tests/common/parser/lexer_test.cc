@@ -240,12 +240,17 @@ void expectEveryKeywordFound(std::span<const common::parser::Keyword> table, Fin
       upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
       if (i % 2 == 1) mixed[i] = upper[i];
     }
-    for (const std::string& w : {std::string(k.text), upper, mixed}) EXPECT_EQ(find(w), &k) << w;
+    for (const std::string& w : {std::string(k.text), upper, mixed}) {
+      EXPECT_EQ(find(w), &k) << w;
+      EXPECT_TRUE(k.spelledBy(w)) << w;
+    }
+    EXPECT_FALSE(k.spelledBy(upper + "s")) << upper;
     for (std::size_t at : {std::size_t{0}, k.text.size() / 2, k.text.size() - 1}) {
       std::string off(k.text);
       off[at] = off[at] == 'z' ? 'y' : static_cast<char>(off[at] + 1);
       const common::parser::Keyword* found = find(off);
       EXPECT_TRUE(found == nullptr || found->text == off) << off;  // none, or another keyword
+      EXPECT_FALSE(k.spelledBy(off)) << off;
     }
   }
 }
