@@ -37,16 +37,14 @@ LeafPlace LeafNode::place(Arena& arena, const LeafText& text) {
   return {Arena::refTo(arena.make<Detached>(Detached{p, text.space, text.value})), 0, 0, true};
 }
 
-const SourceText& LeafNode::source() const { return *static_cast<const SourceText*>(Arena::contextOf(this)); }
-
 const LeafNode::Detached& LeafNode::detached() const {
   return *static_cast<const Detached*>(Arena::resolve(this, start_));
 }
 
-std::string_view LeafNode::previousSpace() const {
+std::string_view LeafNode::otherPreviousSpace() const {
   switch (form()) {
     case Compact:
-      return source().text().substr(start_, lengths_ >> 16);
+      return inText(start_, lengths_ >> 16);
     case Long:
       return source().text().substr(start_, reinterpret_cast<const std::uint32_t*>(this)[-2]);
     default:
@@ -54,10 +52,10 @@ std::string_view LeafNode::previousSpace() const {
   }
 }
 
-std::string_view LeafNode::value() const {
+std::string_view LeafNode::otherValue() const {
   switch (form()) {
     case Compact:
-      return source().text().substr(start_ + (lengths_ >> 16), lengths_ & 0xFFFF);
+      return inText(start_ + (lengths_ >> 16), lengths_ & 0xFFFF);
     case Long: {
       const auto* lengths = reinterpret_cast<const std::uint32_t*>(this) - 2;
       return source().text().substr(start_ + lengths[0], lengths[1]);

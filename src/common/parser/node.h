@@ -142,10 +142,16 @@ struct LeafPlace {
 
 /// Common layout of every leaf.
 struct LeafNode : Node {
+  // The compact form (nearly every leaf) is read inline: readers ask leaves for their texts
+  // all the time.
   /// The white space and comments in front of the token.
-  std::string_view previousSpace() const;
+  std::string_view previousSpace() const {
+    return form() == Compact ? inText(start_, lengths_ >> 16) : otherPreviousSpace();
+  }
   /// The token as written.
-  std::string_view value() const;
+  std::string_view value() const {
+    return form() == Compact ? inText(start_ + (lengths_ >> 16), lengths_ & 0xFFFF) : otherValue();
+  }
   /// Where the token starts.
   Position position() const;
 
@@ -181,7 +187,12 @@ struct LeafNode : Node {
   /// Where the texts stand in the arena's text, or a detached record made for them.
   static LeafPlace place(Arena& arena, const LeafText& text);
 
-  const utilities::parser::SourceText& source() const;
+  const utilities::parser::SourceText& source() const {
+    return *static_cast<const utilities::parser::SourceText*>(Arena::contextOf(this));
+  }
+  std::string_view inText(std::size_t at, std::size_t size) const { return {source().text().data() + at, size}; }
+  std::string_view otherPreviousSpace() const;
+  std::string_view otherValue() const;
   const Detached& detached() const;
 
   enum Form : std::uint16_t { Compact, Long, Away };
