@@ -137,7 +137,7 @@ void ListBase::set(std::span<const Node* const> members) {
   Arena::remember(this, record);
 }
 
-void ListBase::set(std::span<const Node* const> members, std::span<const std::uint32_t> places) {
+void ListBase::setAt(std::span<const Node* const> members, std::span<const std::uint32_t> places) {
   std::size_t n = places.size();
   bool regular = n < kFar && (n == 0 || places[n - 1] < kFar) && (n < 2 || places[1] - places[0] < 0x100);
   for (std::size_t m = 2; regular && m < n; ++m) regular = places[m] - places[m - 1] == places[1] - places[0];

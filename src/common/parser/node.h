@@ -484,7 +484,17 @@ class ListBase : public NodeMember {
   using NodeMember::NodeMember;
   void set(std::span<const Node* const> members);
   /// The members are the children at these places.
-  void set(std::span<const Node* const> members, std::span<const std::uint32_t> places);
+  void set(std::span<const Node* const> members, std::span<const std::uint32_t> places) {
+    // No member or one among the first children, as most lists hold: kept inline.
+    if (places.size() <= 1 && (places.empty() || places[0] < kFar)) {
+      first_ = places.empty() ? 0 : static_cast<std::uint8_t>(places[0]);
+      step_ = 0;
+      count_ = static_cast<std::uint8_t>(places.size());
+      return;
+    }
+    setAt(members, places);
+  }
+  void setAt(std::span<const Node* const> members, std::span<const std::uint32_t> places);
 
  private:
   static constexpr std::uint8_t kFar = 0xFF;     ///< in `count_`
