@@ -82,11 +82,7 @@ Position TreeNode::emptyPosition() const {
   return *reinterpret_cast<const Position*>(reinterpret_cast<const char*>(this) + childrenOffset());
 }
 
-void FieldBase::set(const Node* node) {
-  if (node == nullptr) {
-    index_ = kNone;
-    return;
-  }
+void FieldBase::find(const Node* node) {
   // A node that is not a child (a second view over children, say) has no number.
   const ChildList& children = owner().children;
   std::size_t i = children.find(node);

@@ -428,7 +428,12 @@ class FieldBase : public NodeMember {
 
  protected:
   using NodeMember::NodeMember;
-  void set(const Node* node);
+  void set(const Node* node) {
+    if (node == nullptr)
+      index_ = kNone;
+    else
+      find(node);
+  }
   /// `node` is child number `index` of the node (a builder's slot knows where it put it).
   void set(const Node* node, std::size_t index) {
     if (node != nullptr && index < kFar)
@@ -438,6 +443,8 @@ class FieldBase : public NodeMember {
   }
 
  private:
+  /// Keeps `node` by its place among the children, or in the side table.
+  void find(const Node* node);
   static constexpr std::uint8_t kFar = 0xFE;
   static constexpr std::uint8_t kNone = 0xFF;
   std::uint8_t index_ = kNone;
