@@ -52,10 +52,10 @@ struct UnitNode {
 ///
 /// It is kept small, for it has about one entry per 60 bytes of model text: an entry is six
 /// 4-byte numbers (references into its unit's arena, and the key's hash) and a key is not
-/// stored whole. Its part
-/// before the element's own name is interned once for all the elements it prefixes, and the
-/// element's name is its identifier's full name, already in the tree. The ancestors are a chain
-/// of links, one per composite that stands above a named node, shared by all below it.
+/// stored whole. Its part before the element's own name is interned once for all the elements
+/// it prefixes, and the element's name is lowered again from its identifier's leaves when a
+/// key is compared or given. The ancestors are a chain of links, one per composite that stands
+/// above a named node, shared by all below it.
 class IdentifierIndex {
   class Walker;
 
