@@ -108,6 +108,12 @@ TEST(Node, ReferenceFullNames) {
   EXPECT_EQ(r->children.size(), 7u);
   EXPECT_EQ(getText(*r), "Pkg :: Sub::Thread_T . Impl");
   EXPECT_EQ(getFullName(*r), "pkg::sub::thread_t.impl");
+  // Made once when first asked for, then kept.
+  EXPECT_EQ(r->fullName().data(), getFullName(*r).data());
+  // A word without capitals is its own full name.
+  Lexing lower("thread_t");
+  const auto* e = aadl::parser::readElementReference(*lower);
+  EXPECT_EQ(e->fullName().data(), e->name->value().data());
 }
 
 }  // namespace
