@@ -150,10 +150,11 @@ class KeywordLookup {
   /// either case; what other bytes become does not matter, as the word is compared anyway.
   constexpr std::size_t hash(std::string_view word) const {
     const std::size_t n = word.size();
-    const std::uint32_t key = (static_cast<unsigned char>(word[0]) | 0x20u) |
-                              (static_cast<unsigned char>(word[n / 2]) | 0x20u) << 8 |
-                              (static_cast<unsigned char>(word[n - 1]) | 0x20u) << 16 |
-                              static_cast<std::uint32_t>(n) << 24;
+    const std::uint32_t key = (std::uint32_t{static_cast<unsigned char>(word[0])} |
+                               std::uint32_t{static_cast<unsigned char>(word[n / 2])} << 8 |
+                               std::uint32_t{static_cast<unsigned char>(word[n - 1])} << 16 |
+                               static_cast<std::uint32_t>(n) << 24) |
+                              0x202020u;
     return (key * multiplier_) >> (32 - kHashBits);
   }
   /// Whether no two constants share a slot under the current multiplier.
