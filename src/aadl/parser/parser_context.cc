@@ -162,9 +162,7 @@ class IdentifierIndex::Walker {
     }
     if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow()) {
       frames_.push_back({&node, 0});
-      const common::parser::ChildList& children = static_cast<const TreeNode&>(node).children;
-      for (std::size_t i = 0; i < children.size(); ++i)
-        if (children.leadsToNamed(i)) visit(*children[i]);
+      static_cast<const TreeNode&>(node).children.forEachLeadingToNamed([this](const Node& child) { visit(child); });
       frames_.pop_back();
     }
     if (newLevel) {

@@ -296,6 +296,11 @@ class ChildList {
   std::size_t find(const Node* node, std::size_t from = 0) const;
   /// Whether child i is a named node or has one below, known without looking at the child.
   bool leadsToNamed(std::size_t i) const { return (references()[i] & kLeadsToNamed) != 0; }
+  /// Calls `visit(child)` for each child that is a named node or has one below, in order. The
+  /// walks over named nodes go through here: the count and the references are read once for
+  /// the list, not again for each child, as the calls in between may write anywhere.
+  template <class Visit>
+  void forEachLeadingToNamed(Visit&& visit) const;
 
  private:
   friend struct TreeNode;
@@ -677,9 +682,8 @@ void walkNamedWithContext(const Node& node, std::vector<const Node*>& parents, B
   if (node.has(T_NAMED)) block(std::span<const Node* const>(parents), node);
   if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow()) {
     parents.push_back(&node);
-    const ChildList& children = static_cast<const TreeNode&>(node).children;
-    for (std::size_t i = 0; i < children.size(); ++i)
-      if (children.leadsToNamed(i)) walkNamedWithContext(*children[i], parents, block);
+    static_cast<const TreeNode&>(node).children.forEachLeadingToNamed(
+        [&](const Node& child) { walkNamedWithContext(child, parents, block); });
     parents.pop_back();
   }
 }
@@ -699,6 +703,16 @@ inline const std::uint32_t* ChildList::references() const {
 
 inline const Node* ChildList::operator[](std::size_t i) const {
   return static_cast<const Node*>(Arena::resolve(&owner(), references()[i] & ~kLeadsToNamed));
+}
+
+template <class Visit>
+void ChildList::forEachLeadingToNamed(Visit&& visit) const {
+  const TreeNode* from = &owner();
+  const std::uint32_t* refs = references();
+  const std::size_t count = size();
+  for (std::size_t i = 0; i < count; ++i)
+    if ((refs[i] & kLeadsToNamed) != 0)
+      visit(*static_cast<const Node*>(Arena::resolve(from, refs[i] & ~kLeadsToNamed)));
 }
 
 inline std::size_t ChildList::find(const Node* node, std::size_t from) const {
