@@ -43,11 +43,13 @@ bool sameFullName(const List<IdentifierNode>& words, const IdentifierNode* last,
 /// and `specifier` when present; the whole lower-cased.
 void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const IdentifierNode* last,
                  const IdentifierNode* specifier = nullptr);
-/// Appends the full name of a defining name to `out`. Those of `ElementIdentifier`,
-/// `PackageIdentifier` and `ComponentIdentifier` (every defining name of the index) are lowered
-/// straight from their leaves and not kept: the identifier index reads each defining name
-/// once, and keeping them would make a copy in the arena of each one that holds a capital.
-void appendFullName(const Node& identifier, std::string& out);
+/// Appends the full name of a defining name to `out` before lower-casing (lower-casing the
+/// bytes appended gives the full name). Those of `ElementIdentifier`, `PackageIdentifier` and
+/// `ComponentIdentifier` (every defining name of the index) are joined straight from their
+/// leaves and not kept: the identifier index reads each defining name once, and keeping them
+/// would make a copy in the arena of each one that holds a capital. The index lowers the name
+/// in the same pass that hashes it.
+void appendUnloweredName(const Node& identifier, std::string& out);
 /// Sets `fullName` to the values of `words` joined with `separator`, lower-cased.
 void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator);
 

@@ -62,8 +62,8 @@ bool sameFullName(const List<IdentifierNode>& words, const IdentifierNode* last,
   return utilities::parser::equalsIgnoreCase(last->value(), otherLast->value());
 }
 
-void appendFullName(const Node& identifier, std::string& out) {
-  auto append = [&](std::string_view piece) { common::parser::appendLowered(out, piece); };
+void appendUnloweredName(const Node& identifier, std::string& out) {
+  auto append = [&](std::string_view piece) { out.append(piece); };
   if (const auto* e = common::parser::dynCast<ElementIdentifier>(&identifier))
     forEachNamePiece(nullptr, e->name, nullptr, append);
   else if (const auto* c = common::parser::dynCast<ComponentIdentifier>(&identifier))

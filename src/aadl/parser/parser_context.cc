@@ -7,6 +7,7 @@
 
 #include "aadl/parser/specification.h"
 #include "common/parser/node.h"
+#include "utilities/parser/text_units.h"
 
 namespace aadl::parser {
 
@@ -31,9 +32,17 @@ std::string_view nameOf(const Node& named) {
   return id == nullptr ? std::string_view{} : getFullName(*id);
 }
 
+/// Appends the name of `named` to `key` before lower-casing, without keeping the full name in
+/// the tree.
+void appendUnlowered(const Node& named, std::string& key) {
+  if (const Node* id = getName(named)) appendUnloweredName(*id, key);
+}
+
 /// Appends `nameOf(named)` to `key`, without keeping the full name in the tree.
 void appendName(const Node& named, std::string& key) {
-  if (const Node* id = getName(named)) appendFullName(*id, key);
+  std::size_t at = key.size();
+  appendUnlowered(named, key);
+  for (auto c = key.begin() + static_cast<std::ptrdiff_t>(at); c != key.end(); ++c) *c = utilities::parser::asciiLower(*c);
 }
 
 }  // namespace
@@ -114,7 +123,12 @@ struct AncestorLink {
 class KeyHash {
  public:
   KeyHash& add(std::string_view text) {
-    for (char c : text) state_ = (state_ ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : text) add(c);
+    return *this;
+  }
+  /// Lower-cases the bytes from `from` to `to` in place and adds them.
+  KeyHash& lowerAndAdd(char* from, char* to) {
+    for (; from != to; ++from) add(*from = utilities::parser::asciiLower(*from));
     return *this;
   }
   std::uint32_t value() const {
@@ -125,6 +139,8 @@ class KeyHash {
   }
 
  private:
+  void add(char c) { state_ = (state_ ^ static_cast<unsigned char>(c)) * 16777619u; }
+
   std::uint32_t state_ = 2166136261u;
 };
 
@@ -146,9 +162,9 @@ class IdentifierIndex::Walker {
     bool newLevel = false;
     if (node.has(T_NAMED)) {
       std::size_t prefixLength = key_.size();
-      appendName(node, key_);
+      appendUnlowered(node, key_);
       KeyHash hash = levels_.back().hash;
-      hash.add(std::string_view(key_).substr(prefixLength));
+      hash.lowerAndAdd(key_.data() + prefixLength, key_.data() + key_.size());
       index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix(),
                                  static_cast<std::uint32_t>(prefixLength), ancestors(), hash.value()});
       std::string_view separator = separatorAfter(node);

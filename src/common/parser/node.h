@@ -579,13 +579,6 @@ class TextRef {
   std::uint32_t size_ = 0;   ///< bytes, with kInSource
 };
 
-/// Appends `text` lower-cased as `TextRef::assignLowered` keeps it.
-inline void appendLowered(std::string& out, std::string_view text) {
-  std::size_t at = out.size();
-  out.append(text);
-  for (char *p = out.data() + at, *end = out.data() + out.size(); p != end; ++p) *p = utilities::parser::asciiLower(*p);
-}
-
 /// A text of the node `owner` worked out by `make(TextRef&)` when first asked for, then kept
 /// in the arena and filed in its side table under the node. The lower-cased full names of
 /// references are such texts: a parse needs few of them, so their nodes keep no room for them
