@@ -66,10 +66,6 @@ const TokenNode* CommonLexer::readOneOfTokens(std::span<const std::string_view> 
   parsingFailure(expected);
 }
 
-const KeywordNode* CommonLexer::keywordNode(const Keyword& keyword, std::string_view text) {
-  return makeLeaf<KeywordNode>(text.data(), clearPreviousEmptySpace(), text, keyword);
-}
-
 const KeywordNode* CommonLexer::readKeyword(const Keyword& keyword) {
   Word& w = word();
   if (spells(w, keyword)) return readSpelled(w, keyword);

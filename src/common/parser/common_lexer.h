@@ -3,6 +3,7 @@
 // the one way a reader gives up.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -98,12 +99,16 @@ class CommonLexer : public utilities::parser::Lexer {
     // Over the arena's own text the reads' texts stand where the read point was (a space the
     // lexer had to join in the arena is the exception).
     const char* begin = space.empty() ? at : space.data();
-    if (readsArenaText() && begin >= textBase_ && begin <= textEnd_) [[likely]]
-      return common::parser::makeLeafAt<T>(arena(),
-                                           LeafPlace{static_cast<std::uint32_t>(begin - textBase_),
-                                                     static_cast<std::uint32_t>(space.size()),
-                                                     static_cast<std::uint32_t>(value.size())},
-                                           std::forward<Extra>(extra)...);
+    if (readsArenaText()) [[likely]] {
+      // One unsigned test for "within the text": a point in front of it wraps around.
+      std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(begin) - reinterpret_cast<std::uintptr_t>(textBase_);
+      if (offset <= textSize_) [[likely]]
+        return common::parser::makeLeafAt<T>(arena(),
+                                             LeafPlace{static_cast<std::uint32_t>(offset),
+                                                       static_cast<std::uint32_t>(space.size()),
+                                                       static_cast<std::uint32_t>(value.size())},
+                                             std::forward<Extra>(extra)...);
+    }
     return makeLeafElsewhere<T>(at, space, value, std::forward<Extra>(extra)...);
   }
 
@@ -122,14 +127,16 @@ class CommonLexer : public utilities::parser::Lexer {
   /// Whether this lexer reads the text the arena holds the leaves of (an input over the whole
   /// text whose arena serves it); asked once.
   bool readsArenaText() {
-    if (textBase_ == nullptr && source() != nullptr && arena().context() == source()) {
+    if (textBase_ != nullptr) [[likely]]
+      return true;
+    if (source() != nullptr && arena().context() == source()) {
       textBase_ = source()->text().data();
-      textEnd_ = textBase_ + source()->text().size();
+      textSize_ = source()->text().size();
     }
     return textBase_ != nullptr;
   }
   const char* textBase_ = nullptr;
-  const char* textEnd_ = nullptr;
+  std::uintptr_t textSize_ = 0;
   /// `makeLeaf` of texts that do not stand in the arena's text: kept out of the reads, which
   /// nearly always make their leaves in place.
   template <class T, class... Extra>
@@ -168,7 +175,10 @@ class CommonLexer : public utilities::parser::Lexer {
   bool reservedAnswer_ = false;
   int nestingDepth_ = 0;
 
-  const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, std::string_view text);
+  /// Inline: every keyword read ends here, most of them right after the peek that found it.
+  const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, std::string_view text) {
+    return makeLeaf<aadl::parser::KeywordNode>(text.data(), clearPreviousEmptySpace(), text, keyword);
+  }
 };
 
 /// Held by each recursive reader for the length of one nested construct:

@@ -106,7 +106,7 @@ class Lexer : public ParserInput {
     if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) [[unlikely]]
       return skipWithComments(r, n);
     if (n == 0) return {};
-    return takeSpace(r.substr(0, n));
+    return takeSpace({r.data(), n});
   }
   /// The space in front of the read point that the next leaf will receive.
   std::string_view previousEmptySpace() const { return previousEmptySpace_; }
@@ -120,7 +120,7 @@ class Lexer : public ParserInput {
   /// Reads a literal text (prefix test, no word boundary); absent without a match.
   std::optional<std::string_view> token(std::string_view expected, bool ignoreCase) {
     if (!peekToken(expected, ignoreCase)) return std::nullopt;
-    std::string_view text = unread().substr(0, expected.size());
+    std::string_view text(unread().data(), expected.size());  // within the text: just tested
     consume(text);
     skipWhitespacesAndComments();
     return text;
