@@ -71,9 +71,11 @@ const KeywordNode* CommonLexer::readKeyword(const Keyword& keyword) {
   if (spells(w, keyword)) return readSpelled(w, keyword);
   // The keyword in front of more identifier characters.
   auto text = token(keyword.text, true);
-  if (!text) parsingFailure("keyword '" + std::string(keyword.text) + "'");
+  if (!text) failKeyword(keyword);
   return keywordNode(keyword, *text);
 }
+
+void CommonLexer::failKeyword(const Keyword& keyword) { parsingFailure("keyword '" + std::string(keyword.text) + "'"); }
 
 const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
   Word& w = word();
@@ -83,8 +85,10 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
     if (spells(w, *k)) return readSpelled(w, *k);
     if (auto text = token(k->text, true)) return keywordNode(*k, *text);
   }
-  parsingFailure(keywordListText(keywords));
+  failKeywords(keywords);
 }
+
+void CommonLexer::failKeywords(KeywordList keywords) { parsingFailure(keywordListText(keywords)); }
 
 void CommonLexer::failIdentifier(std::string_view text) {
   if (text.empty()) parsingFailure("identifier");
@@ -101,7 +105,11 @@ const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPatt
 }
 
 const Node* CommonLexer::readSemiColon() {
-  if (peekToken(";")) return readToken(";");
+  if (auto text = token(";", false)) return makeLeaf<TokenNode>(text->data(), clearPreviousEmptySpace(), *text);
+  return recoverSemiColon();
+}
+
+const Node* CommonLexer::recoverSemiColon() {
   Position p = getPosition();  // for the messages
   const char* at = positionPointer();
   // The pending space is the previous space of the next token: exactly the line breaks

@@ -147,6 +147,11 @@ class CommonLexer : public utilities::parser::Lexer {
 
   /// The failure of `readIdentifier` where `text`, the word there, is none or reserved.
   [[noreturn]] void failIdentifier(std::string_view text);
+  // The failures of the keyword reads and the recovery of `readSemiColon`, kept out of the
+  // reads: building their texts would otherwise cost every successful read a larger frame.
+  [[noreturn, gnu::noinline]] void failKeyword(const Keyword& keyword);
+  [[noreturn, gnu::noinline]] void failKeywords(KeywordList keywords);
+  [[gnu::noinline]] const Node* recoverSemiColon();
 
   /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a
   /// reader usually peeks an identifier before it reads it.
