@@ -48,7 +48,7 @@ std::string_view fullNameOf(const Node& owner, const List<IdentifierNode>* words
                             const IdentifierNode* specifier) {
   if ((words == nullptr || words->empty()) && specifier == nullptr) {
     std::string_view word = last->value();
-    if (std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return word;
+    if (std::none_of(word.begin(), word.end(), [](char c) { return utilities::parser::asciiLower(c) != c; })) return word;
   }
   return common::parser::keptText(owner, [&](TextRef& text) { setFullName(text, words, last, specifier); });
 }

@@ -98,8 +98,7 @@ void CommonLexer::failIdentifier(std::string_view text) {
 const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern) {
   if (&characterPattern == patterns().rest && &firstPattern == patterns().first) return readIdentifier();
   auto word = peekTokenWith(characterPattern, firstPattern);
-  if (!word) parsingFailure("identifier");
-  if (reserved(*word)) parsingFailure("identifier", *word);
+  if (!word || reserved(*word)) failIdentifier(word.value_or(std::string_view{}));
   auto text = tokenWith(characterPattern, firstPattern);
   return makeLeaf<IdentifierNode>(text->data(), clearPreviousEmptySpace(), *text);
 }

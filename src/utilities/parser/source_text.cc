@@ -116,7 +116,6 @@ Position SourceText::countOnTo(std::size_t offset) const {
     // the line feed.
     walk(text_, p, units, start);
     c.line += static_cast<std::int32_t>(feeds);
-    c.lineStart = start;
     c.lineStartUnits = units;
   }
   walk(text_, p, units, offset);

@@ -44,12 +44,11 @@ class SourceText {
 
   std::string_view text_;
   /// Where the last count on stopped (a character's start), with its units and line, and the
-  /// start of that line with its units.
+  /// units in front of the start of that line.
   struct Counted {
     std::size_t at = 0;
     std::int32_t units = 0;
     std::int32_t line = 1;
-    std::size_t lineStart = 0;
     std::int32_t lineStartUnits = 0;
   };
   mutable Counted counted_;
