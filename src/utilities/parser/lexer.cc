@@ -66,28 +66,6 @@ Position Lexer::getPosition() const {
   return {getCurrent(), getCurrentLine(), getCurrentColumn()};
 }
 
-void Lexer::measureWord(std::string_view r) {
-  word_.at = r.data();
-  word_.end = r.data() + r.size();
-  word_.reserved = -1;
-  word_.keyword = nullptr;
-  if (r.empty()) {
-    word_.run = 0;
-    word_.first = 0;
-    return;
-  }
-  // The runs share all but their first character (see `scanRun`).
-  const auto* bytes = reinterpret_cast<const unsigned char*>(r.data());
-  std::size_t n = bytes[0] < 0x80 ? 1 : charAt(r, 0).bytes;
-  const CharClass& rest = *patterns_.rest;
-  word_.first = static_cast<std::uint8_t>((rest.matches(bytes[0]) ? kContinues : 0) |
-                                          (patterns_.first->matches(bytes[0]) ? kStarts : 0));
-  // In front of a character of neither class (punctuation, mostly) the run is not asked for.
-  if (word_.first != 0)
-    while (n < r.size() && rest.matches(bytes[n])) ++n;
-  word_.run = n;
-}
-
 std::string Lexer::errorMessage(std::string_view expected, std::string_view actual) const {
   std::string m = "Expecting ";
   m.append(expected)
