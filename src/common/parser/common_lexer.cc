@@ -83,6 +83,9 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
     // The first keyword of the list that the text starts with: the whole word, or a part of
     // it in front of more identifier characters.
     if (spells(w, *k)) return readSpelled(w, *k);
+    // Keywords are words of identifier characters: one stands in front of more of them only
+    // when it is shorter than the word there.
+    if (k->text.size() >= w.keywordBytes()) continue;
     if (auto text = token(k->text, true)) return keywordNode(*k, *text);
   }
   failKeywords(keywords);
