@@ -115,6 +115,33 @@ TEST(CommonLexer, KeywordReads) {
   EXPECT_EQ(in->rest(), "verse feature");
 }
 
+TEST(CommonLexer, OneOfKeywordsTakesTheFirstThatTheTextStartsWith) {
+  // The whole word, or the front of a longer word, whichever keyword of the list comes first;
+  // a keyword longer than the word is never read.
+  struct Case {
+    const char* text;
+    std::initializer_list<const common::parser::Keyword*> keywords;
+    const char* read;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"inverse of", {&kw::Inverse, &kw::In}, "inverse", "of"},
+      {"inverse of", {&kw::In, &kw::Inverse}, "in", "verse of"},
+      {"in x", {&kw::Inverse, &kw::In}, "in", "x"},
+      {"IN_x;", {&kw::Out, &kw::In}, "IN", "_x;"},
+      {"Out;", {&kw::In, &kw::Out}, "Out", ";"},
+      {"inout", {&kw::Out, &kw::In}, "in", "out"},
+  };
+  for (const Case& c : cases) {
+    Lexing l(c.text);
+    auto* k = l->readOneOfKeywords(common::parser::KeywordList(c.keywords.begin(), c.keywords.size()));
+    EXPECT_EQ(k->value(), c.read) << c.text;
+    EXPECT_EQ(l->rest(), c.rest) << c.text;
+  }
+  Lexing shorter("i;");
+  EXPECT_THROW(shorter->readOneOfKeywords({&kw::In, &kw::Inverse}), ParsingException);
+}
+
 TEST(CommonLexer, OneOfKeywordsFailure) {
   Lexing l("x\n\n\n        foo bar\nnext");
   l->readIdentifier();
