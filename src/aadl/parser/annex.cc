@@ -98,7 +98,7 @@ std::string_view consumeAnnexContent(AadlLexer& lexer) {
 const RawAnnexContentNode* detail::rawAfterFailure(AadlLexer& lexer, const char* start, const AnnexSubParserInput& sub) {
   std::string_view read = sub.read();  // before the rest is consumed
   std::string_view text = joinAdjacent(lexer.arena(), read, consumeAnnexContent(lexer));
-  return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), {}, Position{}, lexer.clearPreviousEmptySpace(),
+  return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), Children{}, Position{}, lexer.clearPreviousEmptySpace(),
                                                        start, text);
 }
 
@@ -141,7 +141,7 @@ const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type) 
     if (language.type == type) return language.parseBody(lexer, isLibrary);
   std::string_view space = lexer.clearPreviousEmptySpace();
   const char* at = lexer.positionPointer();
-  return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), {}, Position{}, space, at,
+  return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), Children{}, Position{}, space, at,
                                                        consumeAnnexContent(lexer));
 }
 

@@ -27,8 +27,8 @@ const ComponentCategory* ComponentCategoryBuilder::build(Arena& arena) const {
   auto* n = makeNode<ComponentCategory>(arena);
   common::parser::SmallVector<const KeywordNode*, 4> keywords;
   common::parser::SmallVector<std::uint32_t, 4> places;
-  for (std::size_t i = 0; i < size(); ++i) {
-    if (const auto* k = dynCast<KeywordNode>((*this)[i])) {
+  for (std::size_t i = 0; i < n->children.size(); ++i) {
+    if (const auto* k = dynCast<KeywordNode>(n->children[i])) {
       keywords.push_back(k);
       places.push_back(static_cast<std::uint32_t>(i));
     }

@@ -3,6 +3,8 @@
 // immutable node at the end; a failure simply drops the builder.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,17 +20,17 @@ class BuilderBase {
   BuilderBase(const BuilderBase&) = delete;  // slots keep a reference to their builder
   BuilderBase& operator=(const BuilderBase&) = delete;
 
-  /// Appends a plain child (a token or keyword without a field of its own).
-  void add(const Node* node) {
+  /// Appends a plain child (a token or keyword without a field of its own). The builder keeps
+  /// the reference the node will hold, made here, where the child's type is known.
+  template <class T>
+  void add(const T* node) {
     if (node == nullptr) throw std::invalid_argument("a builder accepts nodes only");
-    children_.push_back(node);
+    children_.push_back(ChildList::referenceTo(node));
   }
+  void add(std::nullptr_t) { add(static_cast<const Node*>(nullptr)); }
 
   std::size_t size() const { return children_.size(); }
   bool empty() const { return children_.empty(); }
-  const Node* operator[](std::size_t i) const { return children_[i]; }
-  auto begin() const { return children_.begin(); }
-  auto end() const { return children_.end(); }
 
   /// The position a node built without children answers (the read point); readers that may
   /// build such a node set it.
@@ -38,11 +40,11 @@ class BuilderBase {
   /// Allocates the node with a snapshot of the children; the builder then sets its fields.
   template <class T>
   T* makeNode(Arena& arena) const {
-    return makeTree<T>(arena, Children(children_.data(), children_.size()), emptyPosition_);
+    return makeTree<T>(arena, std::span<const std::uint32_t>(children_.data(), children_.size()), emptyPosition_);
   }
 
  private:
-  SmallVector<const Node*, 16> children_;
+  SmallVector<std::uint32_t, 16> children_;  ///< references, as `ChildList::referenceTo` makes them
   Position emptyPosition_;
 };
 

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/parser/errors.h"
@@ -302,10 +303,29 @@ class ChildList {
   template <class Visit>
   void forEachLeadingToNamed(Visit&& visit) const;
 
+  /// The reference a composite keeps to `child`, marked when the child leads to named nodes.
+  /// For a child of a final node type that is known from the type, and only a composite of an
+  /// unnamed type is looked at: builders take each child this way where they are handed it,
+  /// with its static type (a test of the kind at run time, in one place for every child of
+  /// every node, was a branch the processor kept guessing wrong).
+  template <class T>
+  static std::uint32_t referenceTo(const T* child);
+  /// Whether a reference made by `referenceTo` is marked.
+  static bool marked(std::uint32_t reference) { return (reference & kLeadsToNamed) != 0; }
+
  private:
   friend struct TreeNode;
   template <class T, class... Args>
   friend T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args);
+  template <class T, class... Args>
+  friend T* makeTree(Arena& arena, std::span<const std::uint32_t> references, Position emptyPosition, Args&&... args);
+  template <class T, class... Args>
+  friend std::pair<T*, std::uint32_t*> makeTreeRoom(Arena& arena, std::size_t count, Position emptyPosition,
+                                                    Args&&... args);
+  /// The composite's word once its children are known.
+  static std::uint16_t wordFor(std::size_t count, bool namedBelow) {
+    return static_cast<std::uint16_t>((count >= kFarCount ? kFarCount : count) | (namedBelow ? kNamedBelow : 0));
+  }
 
   /// Counts of 0x7FFF and more stand as a 4-byte number in front of the references.
   static constexpr std::uint16_t kFarCount = 0x7FFF;
@@ -346,9 +366,13 @@ struct Tree : TreeNode {
 };
 
 /// Makes a composite of type T (`args` go to its constructor) with the given children; a
-/// composite without children answers `emptyPosition`. The only way composites are made.
+/// composite without children answers `emptyPosition`. The only ways composites are made:
+/// from the children, or from their references made by `ChildList::referenceTo` (which
+/// builders keep).
 template <class T, class... Args>
 T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args);
+template <class T, class... Args>
+T* makeTree(Arena& arena, std::span<const std::uint32_t> references, Position emptyPosition, Args&&... args);
 
 /// A point of the parsed text (the arena's context) inside an arena object, kept as its byte
 /// offset; it reads like the `Position` it stands for, which is worked out when asked for. A
@@ -716,11 +740,35 @@ inline std::size_t ChildList::find(const Node* node, std::size_t from) const {
   return from;
 }
 
+template <class T>
+std::uint32_t ChildList::referenceTo(const T* child) {
+  static_assert(std::is_base_of_v<Node, T>);
+  const std::uint32_t reference = Arena::refTo(child);
+  if constexpr (std::is_final_v<T> && requires { T::staticKind; }) {
+    constexpr std::uint32_t traits = traitsOf(T::staticKind);
+    if constexpr ((traits & T_NAMED) != 0) {
+      return reference | kLeadsToNamed;
+    } else if constexpr ((traits & T_TREE) == 0) {
+      return reference;
+    } else {
+      static_assert(std::uint32_t{kNamedBelow} << 16 == kLeadsToNamed);
+      const std::uint16_t word = static_cast<const TreeNode*>(asNode(child))->children.word_;
+      return reference | static_cast<std::uint32_t>(word & kNamedBelow) << 16;
+    }
+  } else {
+    const Node* node = child;
+    const bool leads =
+        node->has(T_NAMED) || (node->has(T_TREE) && static_cast<const TreeNode*>(node)->namedBelow());
+    return reference | (leads ? kLeadsToNamed : 0);
+  }
+}
+
+/// Room for a composite of type T with `count` children, made with `args`: the node, and
+/// where the references of its children go (the caller writes them and the node's word).
 template <class T, class... Args>
-T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args) {
+std::pair<T*, std::uint32_t*> makeTreeRoom(Arena& arena, std::size_t count, Position emptyPosition, Args&&... args) {
   static_assert(std::is_trivially_destructible_v<T>);
   static_assert(std::is_base_of_v<TreeNode, T>);
-  const std::size_t count = children.size();
   const std::size_t fields = (sizeof(T) + 3u) & ~std::size_t{3};
   const bool far = count >= ChildList::kFarCount;
   const std::size_t tail = count == 0 ? sizeof(Position) : (far ? 4 : 0) + 4 * count;
@@ -730,23 +778,36 @@ T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... a
   char* tailAt = p + fields;
   if (count == 0) {
     ::new (tailAt) Position(emptyPosition);
-    node->children.word_ = 0;
-    return node;
+    return {node, nullptr};
   }
   if (far) {
     *reinterpret_cast<std::uint32_t*>(tailAt) = static_cast<std::uint32_t>(count);
     tailAt += 4;
   }
-  auto* references = reinterpret_cast<std::uint32_t*>(tailAt);
+  return {node, reinterpret_cast<std::uint32_t*>(tailAt)};
+}
+
+template <class T, class... Args>
+T* makeTree(Arena& arena, Children children, Position emptyPosition, Args&&... args) {
+  auto [node, references] = makeTreeRoom<T>(arena, children.size(), emptyPosition, std::forward<Args>(args)...);
   bool named = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Node* child = children[i];
-    bool leads = child->has(T_NAMED) || (child->has(T_TREE) && static_cast<const TreeNode*>(child)->namedBelow());
-    references[i] = Arena::refTo(child) | (leads ? ChildList::kLeadsToNamed : 0);
-    named = named || leads;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    references[i] = ChildList::referenceTo(children[i]);
+    named = named || ChildList::marked(references[i]);
   }
-  node->children.word_ = static_cast<std::uint16_t>((far ? ChildList::kFarCount : count) |
-                                                    (named ? ChildList::kNamedBelow : 0));
+  node->children.word_ = ChildList::wordFor(children.size(), named);
+  return node;
+}
+
+template <class T, class... Args>
+T* makeTree(Arena& arena, std::span<const std::uint32_t> references, Position emptyPosition, Args&&... args) {
+  auto [node, to] = makeTreeRoom<T>(arena, references.size(), emptyPosition, std::forward<Args>(args)...);
+  std::uint32_t marks = 0;
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    to[i] = references[i];
+    marks |= references[i];
+  }
+  node->children.word_ = ChildList::wordFor(references.size(), ChildList::marked(marks));
   return node;
 }
 

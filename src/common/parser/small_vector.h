@@ -1,5 +1,6 @@
-// A growable array of pointers with its first elements stored inline: builders live on the
-// stack for one construct and rarely hold more than a few children, so most need no heap.
+// A growable array of plain values (pointers, child references) with its first elements stored
+// inline: builders live on the stack for one construct and rarely hold more than a few
+// children, so most need no heap.
 #pragma once
 
 #include <cstddef>
