@@ -35,9 +35,11 @@ inline constexpr const Keyword* sectionWords[] = {
     &kw::Calls,      &kw::Connections, &kw::Inverse,  &kw::Subcomponents};
 }  // namespace detail
 
-/// The words that end the item loop of every classifier section (whatever section follows);
-/// not used to choose the next section.
-inline constexpr common::parser::KeywordList sectionKeywords{detail::sectionWords};
+/// Whether the word at the read point is one of the words that end the item loop of every
+/// classifier section (whatever section follows; not used to choose the next section). It is
+/// asked after every item, so the word is looked up once rather than compared with each of
+/// those words in turn.
+bool peekSectionWord(AadlLexer& lexer);
 
 /// Reads one member of a section.
 using ItemReader = const Node* (*)(AadlLexer& lexer);

@@ -1,6 +1,9 @@
 // Component types and implementations, the section reader that every classifier shares, and
 // the properties section of classifiers.
+#include <array>
 #include <cassert>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "aadl/parser/annex.h"
@@ -44,10 +47,24 @@ void readItems(AadlLexer& lexer, Builder& b, Read read) {
     [[maybe_unused]] const char* before = lexer.rest().data();
     read();
     assert(lexer.rest().data() > before && "a section item consumes input or fails");
-  } while (!lexer.getEof() && lexer.peekOneOfKeywords(sectionKeywords) == nullptr);
+  } while (!lexer.getEof() && !peekSectionWord(lexer));
 }
 
+/// The section words, as a set of AADL keyword ordinals.
+constexpr std::array<std::uint64_t, 2> sectionWordSet = [] {
+  static_assert(std::size(aadlKeywords) <= 128);
+  std::array<std::uint64_t, 2> set{};
+  for (const Keyword* k : detail::sectionWords) set[k->ordinal / 64] |= std::uint64_t{1} << (k->ordinal % 64);
+  return set;
+}();
+
 }  // namespace
+
+bool peekSectionWord(AadlLexer& lexer) {
+  std::optional<std::string_view> word = lexer.peekTokenWith(AadlLexer::identifierCharacter);
+  const Keyword* k = word ? findAadlKeyword(*word) : nullptr;
+  return k != nullptr && (sectionWordSet[k->ordinal / 64] >> (k->ordinal % 64) & 1) != 0;
+}
 
 void checkEndName(AadlLexer& lexer, const ElementReference& endName, const ElementIdentifier& definingName) {
   if (utilities::parser::equalsIgnoreCase(endName.name->value(), definingName.name->value())) return;

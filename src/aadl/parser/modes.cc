@@ -85,7 +85,7 @@ const DeclarationParts* readRequiresModes(AadlLexer& lexer) {
     // section word or the end of the input.
     do {
       b.item.add(readMode(lexer));
-    } while (!lexer.getEof() && lexer.peekOneOfKeywords(sectionKeywords) == nullptr);
+    } while (!lexer.getEof() && !peekSectionWord(lexer));
     return b.build(lexer.arena());
   }
   b.add(lexer.readToken("("));
