@@ -50,6 +50,9 @@ void setFullName(TextRef& fullName, const List<IdentifierNode>* words, const Ide
 /// would make a copy in the arena of each one that holds a capital. The index lowers the name
 /// in the same pass that hashes it.
 void appendUnloweredName(const Node& identifier, std::string& out);
+/// Whether two defining names of the same kind give the same full name, compared word by word
+/// in place (case aside) rather than joined and lower-cased.
+bool sameDefiningName(const Node& identifier, const Node& other);
 /// Sets `fullName` to the values of `words` joined with `separator`, lower-cased.
 void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator);
 

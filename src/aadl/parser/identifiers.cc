@@ -74,6 +74,26 @@ void appendUnloweredName(const Node& identifier, std::string& out) {
     out.append(common::parser::getFullName(identifier));
 }
 
+bool sameDefiningName(const Node& identifier, const Node& other) {
+  // Names given twice are mostly written alike: the bytes are compared at once first.
+  auto same = [](const IdentifierNode* a, const IdentifierNode* b) {
+    return a->value() == b->value() || utilities::parser::equalsIgnoreCase(a->value(), b->value());
+  };
+  if (identifier.kind != other.kind) return false;
+  if (const auto* e = common::parser::dynCast<ElementIdentifier>(&identifier))
+    return same(e->name, static_cast<const ElementIdentifier&>(other).name);
+  if (const auto* c = common::parser::dynCast<ComponentIdentifier>(&identifier)) {
+    const auto& o = static_cast<const ComponentIdentifier&>(other);
+    if ((c->specifier == nullptr) != (o.specifier == nullptr)) return false;
+    return same(c->name, o.name) && (c->specifier == nullptr || same(c->specifier, o.specifier));
+  }
+  if (const auto* p = common::parser::dynCast<PackageIdentifier>(&identifier)) {
+    const auto& o = static_cast<const PackageIdentifier&>(other);
+    return sameFullName(p->nameSpace, p->name, o.nameSpace, o.name);
+  }
+  return common::parser::getFullName(identifier) == common::parser::getFullName(other);
+}
+
 void setFullName(TextRef& fullName, const List<IdentifierNode>& words, std::string_view separator) {
   common::parser::SmallVector<std::string_view, 16> pieces;
   for (std::size_t i = 0; i < words.size(); ++i) {

@@ -323,6 +323,18 @@ bool IdentifierIndex::hasKey(const Entry& e, std::string_view key) const {
 
 bool IdentifierIndex::sameKey(const Entry& a, const Entry& b) const {
   if (a.hash != b.hash) return false;
+  // Keys that meet are nearly always one element filed twice (a package given again), cut
+  // alike into prefix and name: the names are then compared word by word in place.
+  if (a.prefixSize == b.prefixSize) {
+    const Node* nameA = getName(*nodeOf(a));
+    const Node* nameB = getName(*nodeOf(b));
+    if (nameA != nullptr && nameB != nullptr && nameA->kind == nameB->kind)
+      return prefixOf(a) == prefixOf(b) && sameDefiningName(*nameA, *nameB);
+  }
+  return sameJoinedKey(a, b);
+}
+
+bool IdentifierIndex::sameJoinedKey(const Entry& a, const Entry& b) const {
   // One key may be cut into prefix and name at different places: the feature "i" of "p::t"
   // and the implementation "t.i" of "p" are both "p::t.i".
   std::string nameA, nameB;

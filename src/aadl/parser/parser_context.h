@@ -115,6 +115,8 @@ class IdentifierIndex {
   const Node* nodeOf(const Entry& e) const;
   bool hasKey(const Entry& e, std::string_view key) const;
   bool sameKey(const Entry& a, const Entry& b) const;
+  /// `sameKey` of two keys whose names are joined to their prefixes first.
+  bool sameJoinedKey(const Entry& a, const Entry& b) const;
   /// Files the entries from `first` on, which a walk has just added in registration order: an
   /// entry whose key is already filed replaces the value of the earlier one (which keeps its
   /// place) and is dropped.
