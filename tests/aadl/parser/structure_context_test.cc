@@ -69,6 +69,25 @@ TEST(ParserContext, AKeyCutIntoPrefixAndNameAtAnotherPlaceIsTheSameKey) {
   EXPECT_EQ(found->toString(), "Unit[model] ComponentType [10,3]");  // the implementation
 }
 
+TEST(ParserContext, NamesGivenAgainInAnotherCaseAreTheSameKeys) {
+  // Packages, types and implementations given again by a second unit, in other case, take the
+  // places of the first ones; names of other words or parts stay keys of their own, and a
+  // package named like a type of another package is that type's key.
+  AadlParserContext c;
+  c.addUnit({"m", "m.aadl",
+             "package A::B public data T end T; data implementation T.I end T.I; end A::B;"});
+  c.addUnit({"n", "n.aadl",
+             "package a::b public data t end t; data implementation t.i end t.i; "
+             "data implementation T.IJ end T.IJ; data TI end TI; end a::b; package A::B::T end A::B::T;"});
+  EXPECT_EQ(keys(c), (std::vector<std::string>{"a::b", "a::b::t", "a::b::t.i", "a::b::t.ij", "a::b::ti"}));
+  for (const char* key : {"a::b", "a::b::t", "a::b::t.i"}) {
+    auto found = c.identifierIndex().find(key);
+    ASSERT_TRUE(found) << key;
+    EXPECT_EQ(found->unit->id, "n") << key;
+  }
+  EXPECT_EQ(c.identifierIndex().find("a::b::t")->node->kind, common::parser::NodeKind::Package);
+}
+
 TEST(ParserContext, KeysOfPackagesAndAnnexLibraries) {
   auto p = parseText("package Avionics::Nav public annex Vesk {** x **}; end Avionics::Nav;");
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
