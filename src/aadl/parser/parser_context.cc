@@ -126,6 +126,11 @@ class KeyHash {
     for (char c : text) add(c);
     return *this;
   }
+  /// Adds the text lower-cased, leaving it as it is.
+  KeyHash& addLowered(std::string_view text) {
+    for (char c : text) add(utilities::parser::asciiLower(c));
+    return *this;
+  }
   /// Lower-cases the bytes from `from` to `to` in place and adds them.
   KeyHash& lowerAndAdd(char* from, char* to) {
     for (; from != to; ++from) add(*from = utilities::parser::asciiLower(*from));
@@ -161,13 +166,21 @@ class IdentifierIndex::Walker {
   void visit(const Node& node) {
     bool newLevel = false;
     if (node.has(T_NAMED)) {
-      std::size_t prefixLength = key_.size();
-      appendUnlowered(node, key_);
+      const std::size_t prefixLength = key_.size();
+      const std::string_view separator = separatorAfter(node);
+      const Node* name = getName(node);
+      const auto* oneWord = common::parser::dynCast<ElementIdentifier>(name);
       KeyHash hash = levels_.back().hash;
-      hash.lowerAndAdd(key_.data() + prefixLength, key_.data() + key_.size());
+      if (separator.empty() && oneWord != nullptr) {
+        // Nearly every named node is a member of one word that names nothing below it: the
+        // key is never needed whole here, so the word is hashed where it stands.
+        hash.addLowered(oneWord->name->value());
+      } else {
+        if (name != nullptr) appendUnloweredName(*name, key_);
+        hash.lowerAndAdd(key_.data() + prefixLength, key_.data() + key_.size());
+      }
       index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix(),
                                  static_cast<std::uint32_t>(prefixLength), ancestors(), hash.value()});
-      std::string_view separator = separatorAfter(node);
       if (separator.empty()) {
         key_.resize(prefixLength);
       } else {
