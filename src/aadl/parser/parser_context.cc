@@ -364,7 +364,16 @@ void IdentifierIndex::file(std::size_t first) {
   }
   std::size_t mask = slots_.size() - 1;
   std::size_t kept = first;
+  // A large model's table and entries stand far beyond the caches, and each entry meets them
+  // at random: the slot an entry will ask for first is fetched some entries ahead, and the
+  // entry in it (when there is one) half as far ahead, so that both are at hand when the
+  // loop gets there.
+  constexpr std::size_t kAhead = 16;
   for (std::size_t n = first; n < entries_.size(); ++n) {
+    if (n + kAhead < entries_.size()) __builtin_prefetch(&slots_[entries_[n + kAhead].hash & mask]);
+    if (n + kAhead / 2 < entries_.size())
+      if (std::uint32_t slot = slots_[entries_[n + kAhead / 2].hash & mask]; slot != 0)
+        __builtin_prefetch(&entries_[slot - 1]);
     const Entry e = entries_[n];
     std::size_t i = e.hash & mask;
     while (slots_[i] != 0 && !sameKey(entries_[slots_[i] - 1], e)) i = (i + 1) & mask;
