@@ -1,6 +1,8 @@
 // The common lexer's reads, peeks and recovery.
 #include "common/parser/common_lexer.h"
 
+#include <algorithm>
+#include <cassert>
 #include <string>
 
 namespace common::parser {
@@ -85,6 +87,8 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
     if (spells(w, *k)) return readSpelled(w, *k);
     // Keywords are words of identifier characters: one stands in front of more of them only
     // when it is shorter than the word there.
+    assert(std::all_of(k->text.begin(), k->text.end(),
+                       [&](char c) { return patterns().rest->matches(static_cast<unsigned char>(c)); }));
     if (k->text.size() >= w.keywordBytes()) continue;
     if (auto text = token(k->text, true)) return keywordNode(*k, *text);
   }
