@@ -12,7 +12,7 @@ constexpr const Keyword* virtualWords[] = {&kw::Processor, &kw::Bus};
 const ComponentCategory* readComponentCategory(AadlLexer& lexer) {
   // The first word is a prefix read over the list, so `processor` (listed before `process`)
   // is taken whole.
-  const KeywordNode* first = lexer.readOneOfKeywords(componentCategoryKeywords);
+  const KeywordNode* first = readOneOfWholeKeywords(lexer, componentCategoryKeywords);
   ComponentCategoryBuilder b;
   b.add(first);
   const Keyword& word = *first->keyword;

@@ -50,21 +50,11 @@ void readItems(AadlLexer& lexer, Builder& b, Read read) {
   } while (!lexer.getEof() && !peekSectionWord(lexer));
 }
 
-/// The section words, as a set of AADL keyword ordinals.
-constexpr std::array<std::uint64_t, 2> sectionWordSet = [] {
-  static_assert(std::size(aadlKeywords) <= 128);
-  std::array<std::uint64_t, 2> set{};
-  for (const Keyword* k : detail::sectionWords) set[k->ordinal / 64] |= std::uint64_t{1} << (k->ordinal % 64);
-  return set;
-}();
+constexpr AadlKeywordSet sectionWordSet{detail::sectionWords};
 
 }  // namespace
 
-bool peekSectionWord(AadlLexer& lexer) {
-  std::optional<std::string_view> word = lexer.peekTokenWith(AadlLexer::identifierCharacter);
-  const Keyword* k = word ? findAadlKeyword(*word) : nullptr;
-  return k != nullptr && (sectionWordSet[k->ordinal / 64] >> (k->ordinal % 64) & 1) != 0;
-}
+bool peekSectionWord(AadlLexer& lexer) { return sectionWordSet.contains(peekAadlKeyword(lexer)); }
 
 void checkEndName(AadlLexer& lexer, const ElementReference& endName, const ElementIdentifier& definingName) {
   if (utilities::parser::equalsIgnoreCase(endName.name->value(), definingName.name->value())) return;
@@ -140,27 +130,33 @@ const ComponentType* readComponentType(AadlLexer& lexer) {
   // ( bindings ): after an implementation name, or after the extended classifier
   if ((impl || b.extension.get() != nullptr) && lexer.peekToken("(")) b.prototypeBindings.set(readPrototypeBindings(lexer));
 
-  // The sections in their one accepted order; anything out of place is met at `end`.
+  // The sections in their one accepted order; anything out of place is met at `end`. The
+  // word at each read point is looked up once and compared with the headings there.
   bool refinable = b.extension.get() != nullptr;
-  if (lexer.peekKeyword(kw::Prototypes)) b.prototypes.set(readPart(lexer, kw::Prototypes, refinable, prototypeItem));
-  if (impl && lexer.peekKeyword(kw::Subcomponents))
-    b.subcomponents.set(readPart(lexer, kw::Subcomponents, refinable, subcomponentItem));
-  if (impl && lexer.peekKeyword(kw::Internal))
-    b.internalFeatures.set(readPart(lexer, kw::Internal, kw::Features, internalFeatureItem));
-  if (impl && lexer.peekKeyword(kw::Processor))
-    b.processorFeatures.set(readPart(lexer, kw::Processor, kw::Features, processorFeatureItem));
-  if (lexer.peekKeyword(kw::Features)) b.features.set(readPart(lexer, kw::Features, refinable, featureItem));
-  if (impl && lexer.peekKeyword(kw::Calls)) b.calls.set(readPart(lexer, kw::Calls, callSequenceItem));
-  if (impl && lexer.peekKeyword(kw::Connections))
-    b.connections.set(readPart(lexer, kw::Connections, refinable, connectionItem));
-  if (lexer.peekKeyword(kw::Flows))
+  const Keyword* next = peekAadlKeyword(lexer);
+  auto section = [&](bool allowed, const Keyword& heading, auto read) {
+    if (!allowed || next != &heading) return false;
+    read();
+    next = peekAadlKeyword(lexer);
+    return true;
+  };
+  section(true, kw::Prototypes, [&] { b.prototypes.set(readPart(lexer, kw::Prototypes, refinable, prototypeItem)); });
+  section(impl, kw::Subcomponents,
+          [&] { b.subcomponents.set(readPart(lexer, kw::Subcomponents, refinable, subcomponentItem)); });
+  section(impl, kw::Internal,
+          [&] { b.internalFeatures.set(readPart(lexer, kw::Internal, kw::Features, internalFeatureItem)); });
+  section(impl, kw::Processor,
+          [&] { b.processorFeatures.set(readPart(lexer, kw::Processor, kw::Features, processorFeatureItem)); });
+  section(true, kw::Features, [&] { b.features.set(readPart(lexer, kw::Features, refinable, featureItem)); });
+  section(impl, kw::Calls, [&] { b.calls.set(readPart(lexer, kw::Calls, callSequenceItem)); });
+  section(impl, kw::Connections,
+          [&] { b.connections.set(readPart(lexer, kw::Connections, refinable, connectionItem)); });
+  section(true, kw::Flows, [&] {
     b.flows.set(readPart(lexer, kw::Flows, refinable, impl ? flowImplementationItem : flowSpecificationItem));
-  if (!impl && lexer.peekKeyword(kw::Requires)) {
-    b.requiredModes.set(readRequiresModes(lexer));
-  } else if (lexer.peekKeyword(kw::Modes)) {
-    b.modes.set(readPart(lexer, kw::Modes, modeItem));
-  }
-  if (lexer.peekKeyword(kw::Properties)) b.properties.set(readPropertyAssociationList(lexer));
+  });
+  if (!section(!impl, kw::Requires, [&] { b.requiredModes.set(readRequiresModes(lexer)); }))
+    section(true, kw::Modes, [&] { b.modes.set(readPart(lexer, kw::Modes, modeItem)); });
+  section(true, kw::Properties, [&] { b.properties.set(readPropertyAssociationList(lexer)); });
   while (lexer.peekKeyword(kw::Annex)) b.annex.add(readAnnexSubclause(lexer, false));
 
   // end [type .] name ;   (for an implementation only the part after the dot is compared)

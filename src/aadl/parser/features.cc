@@ -1,6 +1,7 @@
 // Features of component types and feature group types, internal features and processor
 // features of component implementations.
 #include "aadl/parser/identifiers.h"
+#include "aadl/parser/keyword_lists.h"
 #include "aadl/parser/member_keyword_lists.h"
 #include "aadl/parser/members.h"
 #include "aadl/parser/properties.h"
@@ -29,7 +30,7 @@ void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
   else if (lexer.peekKeyword(kw::Provides))
     b.direction.add(lexer.readKeyword(kw::Provides));
   if (lexer.peekOneOfKeywords(accessCategoryWords) == nullptr) lexer.parsingFailure(keywordListText(accessCategoryWords));
-  const KeywordNode* category = lexer.readOneOfKeywords(accessCategoryWords);
+  const KeywordNode* category = readOneOfWholeKeywords(lexer, accessCategoryWords);
   b.category.add(category);
   const Keyword& word = *category->keyword;
   if (word == kw::Subprogram) {
@@ -51,7 +52,7 @@ void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
 void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b) {
   if (lexer.peekKeyword(kw::In)) b.direction.add(lexer.readKeyword(kw::In));
   if (lexer.peekKeyword(kw::Out)) b.direction.add(lexer.readKeyword(kw::Out));
-  const KeywordNode* kind = lexer.readOneOfKeywords(portKindWords);
+  const KeywordNode* kind = readOneOfWholeKeywords(lexer, portKindWords);
   const Keyword& word = *kind->keyword;
   if (word == kw::Parameter)
     b.type.add(kind);
@@ -119,7 +120,7 @@ const ProcessorFeature* readProcessorFeature(AadlLexer& lexer) {
   ProcessorFeatureBuilder b;
   b.name.set(readElementIdentifier(lexer));
   b.add(lexer.readToken(":"));
-  b.add(lexer.readOneOfKeywords(processorFeatureWords));
+  b.add(readOneOfWholeKeywords(lexer, processorFeatureWords));
   if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
   b.add(lexer.readSemiColon());
   return b.build(lexer.arena());

@@ -2,6 +2,7 @@
 // component implementations.
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/identifiers.h"
+#include "aadl/parser/keyword_lists.h"
 #include "aadl/parser/members.h"
 #include "aadl/parser/properties.h"
 
@@ -40,7 +41,7 @@ const FlowSpecification* readFlowSpecification(AadlLexer& lexer, bool refinement
   b.add(lexer.readToken(":"));
   readRefinedTo(lexer, b, refinementAllowed);
   b.add(lexer.readKeyword(kw::Flow));
-  const KeywordNode* type = lexer.readOneOfKeywords(flowKindWords);
+  const KeywordNode* type = readOneOfWholeKeywords(lexer, flowKindWords);
   b.type.set(type);
   // A refinement may leave the end points out.
   if (!refinementAllowed || lexer.peekIdentifier()) {
@@ -72,7 +73,7 @@ const FlowImplementation* readFlowImplementation(AadlLexer& lexer, bool refineme
     b.add(lexer.readKeyword(kw::End));
   }
   b.add(lexer.readKeyword(kw::Flow));
-  if (!b.endToEnd) b.type.set(lexer.readOneOfKeywords(flowKindWords));
+  if (!b.endToEnd) b.type.set(readOneOfWholeKeywords(lexer, flowKindWords));
   b.point.add(readPartOrPathReference(lexer));
   while (lexer.peekToken("->")) {
     b.add(lexer.readToken("->"));

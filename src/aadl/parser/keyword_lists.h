@@ -2,7 +2,15 @@
 // which they are tried and printed in failure texts.
 #pragma once
 
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "aadl/parser/aadl_keyword.h"
+#include "aadl/parser/aadl_lexer.h"
 
 namespace aadl::parser {
 
@@ -23,5 +31,47 @@ inline constexpr common::parser::KeywordList componentCategoryKeywords{detail::c
 inline constexpr common::parser::KeywordList declarationKeywords{detail::declarationWords};
 /// public, private
 inline constexpr common::parser::KeywordList visibilityKeywords{detail::visibilityWords};
+
+/// A set of AADL keywords by ordinal. Readers that choose among many words at one read point
+/// look the word up once and test the sets, rather than compare it with each word in turn.
+class AadlKeywordSet {
+ public:
+  constexpr explicit AadlKeywordSet(std::span<const Keyword* const> words) {
+    static_assert(std::size(aadlKeywords) <= 128);
+    for (const Keyword* k : words) bits_[k->ordinal / 64] |= std::uint64_t{1} << (k->ordinal % 64);
+  }
+  /// Whether the keyword (nullptr for a word that is none) is in the set.
+  constexpr bool contains(const Keyword* k) const {
+    return k != nullptr && (bits_[k->ordinal / 64] >> (k->ordinal % 64) & 1) != 0;
+  }
+
+ private:
+  std::array<std::uint64_t, 2> bits_{};
+};
+
+/// The AADL keyword that the word at the read point spells whole (ignoring case), nullptr for
+/// any other word: what `peekKeyword` of each keyword would answer, at one lookup.
+inline const Keyword* peekAadlKeyword(AadlLexer& lexer) {
+  std::optional<std::string_view> word = lexer.peekTokenWith(AadlLexer::identifierCharacter);
+  return word ? findAadlKeyword(*word) : nullptr;
+}
+
+/// Whether no keyword of the list is the front of a later one: then the keyword that a word
+/// spells whole is also the first one of the list that the word starts with.
+constexpr bool noneInFrontOfALaterOne(common::parser::KeywordList keywords) {
+  for (std::size_t i = 0; i < keywords.size(); ++i)
+    for (std::size_t j = i + 1; j < keywords.size(); ++j)
+      if (keywords[j]->text.starts_with(keywords[i]->text)) return false;
+  return true;
+}
+
+/// `readOneOfKeywords` of a list where no keyword is the front of a later one. A word that
+/// spells one of them whole (nearly always the case) is found by the whole-word tests and
+/// read as that keyword, without trying the shorter keywords in front of it as prefixes.
+inline const KeywordNode* readOneOfWholeKeywords(AadlLexer& lexer, common::parser::KeywordList keywords) {
+  assert(noneInFrontOfALaterOne(keywords));
+  if (const Keyword* k = lexer.peekOneOfKeywords(keywords)) return lexer.readKeyword(*k);
+  return lexer.readOneOfKeywords(keywords);
+}
 
 }  // namespace aadl::parser

@@ -1,6 +1,7 @@
 // Numerals, integer and real literals, numbers with a unit, string and boolean literals.
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/identifiers.h"
+#include "aadl/parser/keyword_lists.h"
 #include "aadl/parser/properties.h"
 
 namespace aadl::parser {
@@ -145,7 +146,7 @@ const StringLiteral* readStringLiteral(AadlLexer& lexer) {
 const BooleanLiteral* readBooleanLiteral(AadlLexer& lexer) {
   static constexpr const Keyword* booleans[] = {&kw::True, &kw::False};
   BooleanLiteralBuilder b;
-  b.literal.set(lexer.readOneOfKeywords(booleans));
+  b.literal.set(readOneOfWholeKeywords(lexer, booleans));
   return b.build(lexer.arena());
 }
 

@@ -3,6 +3,7 @@
 
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/identifiers.h"
+#include "aadl/parser/keyword_lists.h"
 #include "aadl/parser/properties.h"
 
 namespace aadl::parser {
@@ -25,6 +26,8 @@ constexpr const Keyword* ownerWords[] = {
     &kw::Feature, &kw::Type,       &kw::Event,         &kw::Package,    &kw::Mode,           &kw::Flow,
     &kw::Set,     &kw::Path,       &kw::Source,        &kw::Parameter,  &kw::Prototype};
 static_assert(std::size(ownerWords) == 29);
+static_assert(noneInFrontOfALaterOne(ownerWords));
+constexpr AadlKeywordSet ownerSet{ownerWords};
 
 /// Every AADL keyword, in table order.
 constexpr auto allKeywords = [] {
@@ -196,8 +199,10 @@ const PropertyOwner* readPropertyOwner(AadlLexer& lexer) {
   ChildList children;
   bool inAnnex = false;
   while (!lexer.getEof()) {
-    if (lexer.peekOneOfKeywords(ownerWords)) {
-      children.push_back(lexer.readOneOfKeywords(ownerWords));
+    // Most words here are keywords of the list: the word is looked up once. No keyword of the
+    // list stands in front of a later one, so the word read whole is what a prefix read takes.
+    if (const Keyword* k = peekAadlKeyword(lexer); ownerSet.contains(k)) {
+      children.push_back(lexer.readKeyword(*k));
     } else if (lexer.peekIdentifier()) {
       const IdentifierNode* word = lexer.readIdentifier();
       if (peekClassifierContinuation(lexer))

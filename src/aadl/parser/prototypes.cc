@@ -108,7 +108,7 @@ const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer)
 
 // ( in | out ) feature [classifier]
 const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer) {
-  const KeywordNode* direction = lexer.readOneOfKeywords(portDirections);
+  const KeywordNode* direction = readOneOfWholeKeywords(lexer, portDirections);
   return readFeaturePrototype(lexer, direction, lexer.readKeyword(kw::Feature));
 }
 
@@ -175,7 +175,7 @@ const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer) {
     } else {
       b.add(lexer.readKeyword(kw::Out));
     }
-    const KeywordNode* kind = lexer.readOneOfKeywords(featureActualPortWords);
+    const KeywordNode* kind = readOneOfWholeKeywords(lexer, featureActualPortWords);
     b.add(kind);
     if (*kind->keyword == kw::Event && lexer.peekKeyword(kw::Data)) b.add(lexer.readKeyword(kw::Data));
     b.add(lexer.readKeyword(kw::Port));
@@ -184,8 +184,8 @@ const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer) {
     return b.build(lexer.arena());
   }
   if (lexer.peekOneOfKeywords(accessDirections) != nullptr) {
-    b.add(lexer.readOneOfKeywords(accessDirections));
-    const KeywordNode* category = lexer.readOneOfKeywords(featureActualAccessWords);
+    b.add(readOneOfWholeKeywords(lexer, accessDirections));
+    const KeywordNode* category = readOneOfWholeKeywords(lexer, featureActualAccessWords);
     b.add(category);
     if (*category->keyword == kw::Virtual)
       b.add(lexer.readKeyword(kw::Bus));

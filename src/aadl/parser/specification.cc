@@ -73,20 +73,27 @@ const Package* readPackageSpecification(AadlLexer& lexer) {
 
 namespace {
 /// The words after which a section holds no further with or renames declaration: the private
-/// section, the package's properties, its end.
+/// section, the package's properties, its end; and the words that start a declaration.
 constexpr const Keyword* sectionEndWords[] = {&kw::Private, &kw::Properties, &kw::End};
+constexpr AadlKeywordSet sectionEndSet{sectionEndWords};
+constexpr AadlKeywordSet declarationSet{detail::declarationWords};
 }  // namespace
 
 // ( public | private ) { with ... | renames ... } { declaration }
 const Declarations* readPackageDeclarations(AadlLexer& lexer) {
-  const KeywordNode* visibility = lexer.readOneOfKeywords(visibilityKeywords);
+  const KeywordNode* visibility = readOneOfWholeKeywords(lexer, visibilityKeywords);
   DeclarationsBuilder b;
   b.visibility.set(visibility);
-  while (!lexer.getEof() && lexer.peekOneOfKeywords(sectionEndWords) == nullptr &&
-         lexer.peekOneOfKeywords(declarationKeywords) == nullptr)
+  // Asked before every declaration: the word is looked up once and tested against both sets.
+  const Keyword* next = peekAadlKeyword(lexer);
+  while (!lexer.getEof() && !sectionEndSet.contains(next) && !declarationSet.contains(next)) {
     b.importDeclaration.add(readNameVisibilityDeclaration(lexer));
-  while (!lexer.getEof() && lexer.peekOneOfKeywords(declarationKeywords) != nullptr)
+    next = peekAadlKeyword(lexer);
+  }
+  while (!lexer.getEof() && declarationSet.contains(next)) {
     b.declaration.add(readDeclaration(lexer));
+    next = peekAadlKeyword(lexer);
+  }
   return b.build(lexer.arena());
 }
 
