@@ -11,8 +11,12 @@ constexpr const Keyword* virtualWords[] = {&kw::Processor, &kw::Bus};
 //            | memory | bus | device | virtual ( processor | bus ) | system
 const ComponentCategory* readComponentCategory(AadlLexer& lexer) {
   // The first word is a prefix read over the list, so `processor` (listed before `process`)
-  // is taken whole.
-  const KeywordNode* first = readOneOfWholeKeywords(lexer, componentCategoryKeywords);
+  // is taken whole. The word is looked up once: no category word stands in front of a later
+  // one, so a category word read whole is what the prefix read takes.
+  static_assert(noneInFrontOfALaterOne(componentCategoryKeywords));
+  const Keyword* k = peekAadlKeyword(lexer);
+  const KeywordNode* first = componentCategorySet.contains(k) ? lexer.readKeyword(*k)
+                                                              : lexer.readOneOfKeywords(componentCategoryKeywords);
   ComponentCategoryBuilder b;
   b.add(first);
   const Keyword& word = *first->keyword;

@@ -49,6 +49,9 @@ class AadlKeywordSet {
   std::array<std::uint64_t, 2> bits_{};
 };
 
+/// The category words as a set.
+inline constexpr AadlKeywordSet componentCategorySet{detail::componentCategoryWords};
+
 /// The AADL keyword that the word at the read point spells whole (ignoring case), nullptr for
 /// any other word: what `peekKeyword` of each keyword would answer, at one lookup.
 inline const Keyword* peekAadlKeyword(AadlLexer& lexer) {

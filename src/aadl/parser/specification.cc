@@ -105,9 +105,10 @@ const Node* readNameVisibilityDeclaration(AadlLexer& lexer) {
 
 // component type or implementation | feature group type | annex library
 const Node* readDeclaration(AadlLexer& lexer) {
-  if (lexer.peekOneOfKeywords(componentCategoryKeywords) != nullptr) return readComponentType(lexer);
-  if (lexer.peekKeyword(kw::Feature)) return readFeatureGroup(lexer);
-  if (lexer.peekKeyword(kw::Annex)) return readAnnexSubclause(lexer, true);
+  const Keyword* k = peekAadlKeyword(lexer);
+  if (componentCategorySet.contains(k)) return readComponentType(lexer);
+  if (k == &kw::Feature) return readFeatureGroup(lexer);
+  if (k == &kw::Annex) return readAnnexSubclause(lexer, true);
   lexer.parsingFailure(common::parser::keywordListText(declarationKeywords));
 }
 
