@@ -16,6 +16,7 @@ using common::parser::keywordListText;
 constexpr const Keyword* portKindWords[] = {&kw::Feature, &kw::Prototype, &kw::Data, &kw::Event, &kw::Parameter};
 constexpr const Keyword* accessCategoryWords[] = {&kw::Subprogram, &kw::Data, &kw::Bus, &kw::Virtual};
 constexpr const Keyword* processorFeatureWords[] = {&kw::Port, &kw::Subprogram};
+constexpr AadlKeywordSet portKindSet{portKindWords};
 
 void readReference(AadlLexer& lexer, FeatureBuilder& b) { b.reference.set(readComponentReference(lexer, true)); }
 
@@ -49,10 +50,21 @@ void readAccess(AadlLexer& lexer, FeatureBuilder& b) {
 
 // [in] [out] ( data port | event [data] port | parameter | feature [group [inverse of]] ) [reference]
 // | [in] [out] prototype reference
-void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b) {
-  if (lexer.peekKeyword(kw::In)) b.direction.add(lexer.readKeyword(kw::In));
-  if (lexer.peekKeyword(kw::Out)) b.direction.add(lexer.readKeyword(kw::Out));
-  const KeywordNode* kind = readOneOfWholeKeywords(lexer, portKindWords);
+void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b, const Keyword* next) {
+  // `next` is the keyword the word at the read point spells, looked up once per read point.
+  if (next == &kw::In) {
+    b.direction.add(lexer.readKeyword(kw::In));
+    next = peekAadlKeyword(lexer);
+  }
+  if (next == &kw::Out) {
+    b.direction.add(lexer.readKeyword(kw::Out));
+    next = peekAadlKeyword(lexer);
+  }
+  // No kind word stands in front of a later one: a kind word read whole is what the prefix
+  // read over the list takes.
+  static_assert(noneInFrontOfALaterOne(portKindWords));
+  const KeywordNode* kind =
+      portKindSet.contains(next) ? lexer.readKeyword(*next) : lexer.readOneOfKeywords(portKindWords);
   const Keyword& word = *kind->keyword;
   if (word == kw::Parameter)
     b.type.add(kind);
@@ -93,10 +105,11 @@ const Feature* readFeature(AadlLexer& lexer, bool refinementAllowed) {
     b.add(lexer.readKeyword(kw::To));
     b.refinedTo = true;
   }
-  if (lexer.peekOneOfKeywords(accessDirections) != nullptr)
+  const Keyword* next = peekAadlKeyword(lexer);
+  if (next == &kw::Requires || next == &kw::Provides)
     readAccess(lexer, b);
   else
-    readPortOrOther(lexer, b);
+    readPortOrOther(lexer, b, next);
   if (lexer.peekToken("[")) b.dimensions.set(readArrayDimension(lexer));
   if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
   b.add(lexer.readSemiColon());
