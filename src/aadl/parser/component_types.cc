@@ -157,7 +157,8 @@ const ComponentType* readComponentType(AadlLexer& lexer) {
   if (!section(!impl, kw::Requires, [&] { b.requiredModes.set(readRequiresModes(lexer)); }))
     section(true, kw::Modes, [&] { b.modes.set(readPart(lexer, kw::Modes, modeItem)); });
   section(true, kw::Properties, [&] { b.properties.set(readPropertyAssociationList(lexer)); });
-  while (lexer.peekKeyword(kw::Annex)) b.annex.add(readAnnexSubclause(lexer, false));
+  while (section(true, kw::Annex, [&] { b.annex.add(readAnnexSubclause(lexer, false)); })) {
+  }
 
   // end [type .] name ;   (for an implementation only the part after the dot is compared)
   b.add(lexer.readKeyword(kw::End));

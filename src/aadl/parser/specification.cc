@@ -77,6 +77,14 @@ namespace {
 constexpr const Keyword* sectionEndWords[] = {&kw::Private, &kw::Properties, &kw::End};
 constexpr AadlKeywordSet sectionEndSet{sectionEndWords};
 constexpr AadlKeywordSet declarationSet{detail::declarationWords};
+
+/// The declaration at the read point, whose word spells `k` (nullptr for no keyword).
+const Node* readDeclarationAt(AadlLexer& lexer, const Keyword* k) {
+  if (componentCategorySet.contains(k)) return readComponentType(lexer);
+  if (k == &kw::Feature) return readFeatureGroup(lexer);
+  if (k == &kw::Annex) return readAnnexSubclause(lexer, true);
+  lexer.parsingFailure(common::parser::keywordListText(declarationKeywords));
+}
 }  // namespace
 
 // ( public | private ) { with ... | renames ... } { declaration }
@@ -91,7 +99,7 @@ const Declarations* readPackageDeclarations(AadlLexer& lexer) {
     next = peekAadlKeyword(lexer);
   }
   while (!lexer.getEof() && declarationSet.contains(next)) {
-    b.declaration.add(readDeclaration(lexer));
+    b.declaration.add(readDeclarationAt(lexer, next));
     next = peekAadlKeyword(lexer);
   }
   return b.build(lexer.arena());
@@ -104,13 +112,7 @@ const Node* readNameVisibilityDeclaration(AadlLexer& lexer) {
 }
 
 // component type or implementation | feature group type | annex library
-const Node* readDeclaration(AadlLexer& lexer) {
-  const Keyword* k = peekAadlKeyword(lexer);
-  if (componentCategorySet.contains(k)) return readComponentType(lexer);
-  if (k == &kw::Feature) return readFeatureGroup(lexer);
-  if (k == &kw::Annex) return readAnnexSubclause(lexer, true);
-  lexer.parsingFailure(common::parser::keywordListText(declarationKeywords));
-}
+const Node* readDeclaration(AadlLexer& lexer) { return readDeclarationAt(lexer, peekAadlKeyword(lexer)); }
 
 // with reference { , reference } ;
 const ImportDeclaration* readImportDeclaration(AadlLexer& lexer) {
