@@ -5,9 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string_view>
 
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/aadl_lexer.h"
@@ -54,10 +52,7 @@ inline constexpr AadlKeywordSet componentCategorySet{detail::componentCategoryWo
 
 /// The AADL keyword that the word at the read point spells whole (ignoring case), nullptr for
 /// any other word: what `peekKeyword` of each keyword would answer, at one lookup.
-inline const Keyword* peekAadlKeyword(AadlLexer& lexer) {
-  std::optional<std::string_view> word = lexer.peekTokenWith(AadlLexer::identifierCharacter);
-  return word ? findAadlKeyword(*word) : nullptr;
-}
+inline const Keyword* peekAadlKeyword(AadlLexer& lexer) { return lexer.peekKeywordOf(aadlKeywordLookup); }
 
 /// Whether no keyword of the list is the front of a later one: then the keyword that a word
 /// spells whole is also the first one of the list that the word starts with.

@@ -57,6 +57,17 @@ class CommonLexer : public utilities::parser::Lexer {
   const Keyword* peekOneOfKeywords(std::initializer_list<const Keyword*> keywords) {
     return peekOneOfKeywords(KeywordList(keywords.begin(), keywords.size()));
   }
+  /// The keyword of `lookup`'s table that the word at the read point spells whole (ignoring
+  /// case), or nullptr: what `peekKeyword` of each of its keywords would answer, at one
+  /// lookup. The keyword found is kept with the word, so that reading it next compares nothing.
+  template <class Lookup>
+  const Keyword* peekKeywordOf(const Lookup& lookup) {
+    Word& w = word();
+    if (w.keywordBytes() == 0) return nullptr;
+    const Keyword* k = lookup.find({w.at, w.run});
+    if (k != nullptr) w.keyword = k;
+    return k;
+  }
   /// The first text of the list that the input starts with (case kept).
   std::optional<std::string_view> peekOneOfTokens(std::span<const std::string_view> tokens);
   std::optional<std::string_view> peekOneOfTokens(std::initializer_list<std::string_view> tokens) {
