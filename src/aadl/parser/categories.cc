@@ -14,9 +14,8 @@ const ComponentCategory* readComponentCategory(AadlLexer& lexer) {
   // is taken whole. The word is looked up once: no category word stands in front of a later
   // one, so a category word read whole is what the prefix read takes.
   static_assert(noneInFrontOfALaterOne(componentCategoryKeywords));
-  const Keyword* k = peekAadlKeyword(lexer);
-  const KeywordNode* first = componentCategorySet.contains(k) ? lexer.readKeyword(*k)
-                                                              : lexer.readOneOfKeywords(componentCategoryKeywords);
+  const KeywordNode* first =
+      readOneOfWholeKeywords(lexer, componentCategoryKeywords, componentCategorySet, peekAadlKeyword(lexer));
   ComponentCategoryBuilder b;
   b.add(first);
   const Keyword& word = *first->keyword;

@@ -63,8 +63,7 @@ void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b, const Keyword* next) {
   // No kind word stands in front of a later one: a kind word read whole is what the prefix
   // read over the list takes.
   static_assert(noneInFrontOfALaterOne(portKindWords));
-  const KeywordNode* kind =
-      portKindSet.contains(next) ? lexer.readKeyword(*next) : lexer.readOneOfKeywords(portKindWords);
+  const KeywordNode* kind = readOneOfWholeKeywords(lexer, portKindWords, portKindSet, next);
   const Keyword& word = *kind->keyword;
   if (word == kw::Parameter)
     b.type.add(kind);

@@ -71,5 +71,13 @@ inline const KeywordNode* readOneOfWholeKeywords(AadlLexer& lexer, common::parse
   if (const Keyword* k = lexer.peekOneOfKeywords(keywords)) return lexer.readKeyword(*k);
   return lexer.readOneOfKeywords(keywords);
 }
+/// The same, where the word at the read point was looked up already as `k` (nullptr for no
+/// keyword) and `set` holds the keywords of the list.
+inline const KeywordNode* readOneOfWholeKeywords(AadlLexer& lexer, common::parser::KeywordList keywords,
+                                                 const AadlKeywordSet& set, const Keyword* k) {
+  assert(noneInFrontOfALaterOne(keywords));
+  if (set.contains(k)) return lexer.readKeyword(*k);
+  return lexer.readOneOfKeywords(keywords);
+}
 
 }  // namespace aadl::parser
