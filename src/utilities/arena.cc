@@ -4,7 +4,15 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) static_cast<void>(0)
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) static_cast<void>(0)
+#endif
 
 namespace utilities {
 
@@ -19,6 +27,47 @@ constexpr std::size_t kPageBytes = 4096;
 // stretch is taken ahead of its use.
 constexpr std::size_t kFirstStretch = std::size_t{16} << 10;
 constexpr std::size_t kLastStretch = std::size_t{256} << 10;
+
+/// The blocks a thread keeps (see `Arena::kKeptBlocks`). It has no destructor, so that an
+/// arena freed after the thread's cleanup (one of static duration) still finds it; `KeptBlocksCleanup`
+/// gives the blocks back when the thread ends and closes it.
+struct KeptBlocks {
+  std::array<char*, Arena::kKeptBlocks> blocks;
+  std::size_t count;
+  bool closed;
+};
+thread_local KeptBlocks kept{};
+
+void freeBlock(char* block, std::size_t bytes) { ::operator delete(block, bytes, std::align_val_t{Arena::kBlockBytes}); }
+
+struct KeptBlocksCleanup {
+  ~KeptBlocksCleanup() {
+    while (kept.count > 0) {
+      char* block = kept.blocks[--kept.count];
+      ASAN_UNPOISON_MEMORY_REGION(block, Arena::kBlockBytes);
+      freeBlock(block, Arena::kBlockBytes);
+    }
+    kept.closed = true;
+  }
+};
+thread_local KeptBlocksCleanup keptCleanup;
+
+/// Keeps an ordinary block for a later arena, or frees it when the thread keeps enough.
+void keepOrFree(char* block) {
+  if (kept.closed || kept.count == kept.blocks.size()) return freeBlock(block, Arena::kBlockBytes);
+  static_cast<void>(&keptCleanup);  // makes sure the thread's cleanup runs
+  // A stale pointer into the block is then still an error under the address sanitizer.
+  ASAN_POISON_MEMORY_REGION(block, Arena::kBlockBytes);
+  kept.blocks[kept.count++] = block;
+}
+
+/// A kept block, or nullptr.
+char* keptBlock() {
+  if (kept.count == 0) return nullptr;
+  char* block = kept.blocks[--kept.count];
+  ASAN_UNPOISON_MEMORY_REGION(block, Arena::kBlockBytes);
+  return block;
+}
 
 }  // namespace
 
@@ -51,8 +100,16 @@ Arena::~Arena() { release(); }
 
 void Arena::freeBlocks(std::size_t first) {
   if (!state_) return;
-  for (std::size_t i = first; i < state_->blocks.size(); ++i)
-    ::operator delete(state_->blocks[i], state_->sizes[i], std::align_val_t{kBlockBytes});
+  if (next_ != nullptr && state_->blocks.size() > first) {
+    // The block serving allocations has its pages taken up to here.
+    reinterpret_cast<BlockHead*>(state_->blockEnd - kBlockBytes)->taken = end_;
+  }
+  for (std::size_t i = first; i < state_->blocks.size(); ++i) {
+    if (state_->sizes[i] == kBlockBytes)
+      keepOrFree(state_->blocks[i]);
+    else
+      freeBlock(state_->blocks[i], state_->sizes[i]);
+  }
   state_->blocks.resize(first);
   state_->sizes.resize(first);
   state_->side.clear();
@@ -97,17 +154,22 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   bool large = size + align + kHeadBytes > kBlockBytes / 4;
   std::size_t bytes = large ? (size + align + kHeadBytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes : kBlockBytes;
   if (state_->blocks.size() >= kMaxBlocks) throw std::bad_alloc();
-  auto* block = static_cast<char*>(::operator new(bytes, std::align_val_t{kBlockBytes}));
-  new (block) BlockHead{state_.get(), state_->context, static_cast<std::uint32_t>(state_->blocks.size())};
+  char* block = large ? nullptr : keptBlock();
+  // The pages of a kept block are taken as far as its last arena took them.
+  char* taken = block != nullptr ? reinterpret_cast<BlockHead*>(block)->taken : nullptr;
+  if (block == nullptr) block = static_cast<char*>(::operator new(bytes, std::align_val_t{kBlockBytes}));
+  if (!large && next_ != nullptr)
+    reinterpret_cast<BlockHead*>(state_->blockEnd - kBlockBytes)->taken = end_;  // the block left behind
+  new (block) BlockHead{state_.get(), state_->context, static_cast<std::uint32_t>(state_->blocks.size()), nullptr};
   state_->blocks.push_back(block);
   state_->sizes.push_back(bytes);
   state_->reserved += bytes;
   auto p = (reinterpret_cast<std::uintptr_t>(block) + kHeadBytes + (align - 1)) & ~(static_cast<std::uintptr_t>(align) - 1);
   if (large) return reinterpret_cast<void*>(p);
   next_ = reinterpret_cast<char*>(p + size);
-  end_ = block + kPageBytes;  // the head's page is taken already
+  end_ = std::max(block + kPageBytes, taken);  // the head's page is taken already
   state_->blockEnd = block + bytes;
-  takePages(next_);
+  if (next_ > end_) takePages(next_);
   return reinterpret_cast<void*>(p);
 }
 

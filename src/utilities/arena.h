@@ -27,6 +27,11 @@ class Arena {
   /// Size and alignment of a block (an allocation larger than a block gets a run of blocks of
   /// its own).
   static constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
+  /// Ordinary blocks that a thread keeps from the arenas it frees, for the arenas it makes
+  /// next: mapping a block afresh and faulting its pages in again costs more than filling
+  /// them, so a thread that parses one model after another pays for its pages once. Blocks
+  /// beyond these go back to the system at once.
+  static constexpr std::size_t kKeptBlocks = 32;
 
   Arena();
   Arena(const Arena&) = delete;
@@ -70,7 +75,9 @@ class Arena {
     return {p, text.size()};
   }
 
-  /// Frees every block; earlier pointers become invalid and the arena starts afresh.
+  /// Frees every block; earlier pointers become invalid and the arena starts afresh. The
+  /// thread keeps some ordinary blocks, pages and all, for the arenas it makes next (see
+  /// `kKeptBlocks`).
   void release();
   /// The same, but an ordinary first block stays to serve again. For arenas emptied often (a
   /// converter's token values, emptied at the end of every member), which would otherwise map
@@ -124,6 +131,8 @@ class Arena {
     State* state;
     const void* context;
     std::uint32_t number;
+    /// Of an ordinary block the arena has left for a later one: the end of its pages taken.
+    char* taken;
   };
   static const BlockHead& headOf(const void* p) {
     auto block = reinterpret_cast<std::uintptr_t>(p) & ~(static_cast<std::uintptr_t>(kBlockBytes) - 1);

@@ -1,6 +1,7 @@
 // The arena: 4-byte references within and across blocks, allocations larger than a block,
 // allocations one after the other to the end of a block, the context and side table that
-// objects find from their own address, moves and release.
+// objects find from their own address, moves and release, and the blocks a thread keeps from
+// the arenas it frees.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -123,6 +124,35 @@ TEST(Arena, AMovedArenaKeepsItsObjectsAndReleaseStartsAfresh) {
   Item* fresh = moved.make<Item>();
   fresh->value = 7;
   EXPECT_EQ(Arena::contextOf(fresh), &context);
+}
+
+TEST(Arena, AFreedBlockServesTheNextArenaOfTheThreadWithAllItsRoom) {
+  const char* block = nullptr;
+  {
+    Arena first;
+    int context = 0;
+    first.setContext(&context);
+    block = static_cast<const char*>(first.allocate(16, 4));  // a few of its pages taken
+  }
+  Arena next;
+  int context = 0;
+  next.setContext(&context);
+  auto* items = static_cast<Item*>(next.allocate(16, 4));
+  EXPECT_EQ(reinterpret_cast<const char*>(items), block);
+  // The block is the new arena's: its head names the new arena, references resolve, and the
+  // pages the first arena left untaken serve to the end of the block.
+  EXPECT_EQ(Arena::contextOf(items), &context);
+  items->value = 1;
+  Item* last = items;
+  while (next.reserved() == Arena::kBlockBytes) {
+    auto* item = next.make<Item>();
+    item->value = last->value + 1;
+    item->next = last;
+    last = item;
+  }
+  std::uint32_t count = 0;
+  for (const Item* item = last; item != nullptr; item = item->next.get()) ++count;
+  EXPECT_EQ(count, last->value);
 }
 
 }  // namespace
