@@ -132,12 +132,12 @@ TEST(Arena, AFreedBlockServesTheNextArenaOfTheThreadWithAllItsRoom) {
     Arena first;
     int context = 0;
     first.setContext(&context);
-    block = static_cast<const char*>(first.allocate(16, 4));  // a few of its pages taken
+    block = reinterpret_cast<const char*>(first.make<Item>());  // a few of its pages taken
   }
   Arena next;
   int context = 0;
   next.setContext(&context);
-  auto* items = static_cast<Item*>(next.allocate(16, 4));
+  Item* items = next.make<Item>();
   EXPECT_EQ(reinterpret_cast<const char*>(items), block);
   // The block is the new arena's: its head names the new arena, references resolve, and the
   // pages the first arena left untaken serve to the end of the block.
