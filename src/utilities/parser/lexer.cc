@@ -21,8 +21,15 @@ const CharClass& Lexer::commentStartCharacters() const {
 }
 
 void Lexer::start() {
-  commentStart_ = &commentStartCharacters();
   patterns_ = {&getIdentifierTokenFirstCharacterRegex(), &getIdentifierTokenRegex()};
+  const CharClass& commentStart = commentStartCharacters();
+  for (unsigned c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    classes_[c] = static_cast<std::uint8_t>((patterns_.rest->matches(byte) ? kContinues : 0) |
+                                            (patterns_.first->matches(byte) ? kStarts : 0) |
+                                            (whitespaceCharacter.matches(byte) ? kSpace : 0) |
+                                            (commentStart.matches(byte) ? kCommentStart : 0));
+  }
   // A byte order mark in front of the text is kept as part of the space before the first
   // token: the text stays lossless and the mark is no parse error.
   std::string_view r = unread();
@@ -51,7 +58,7 @@ std::string_view Lexer::skipWithComments(std::string_view r, std::size_t n) {
   std::size_t comments = commentLength(r.substr(n));
   if (comments != 0) {
     n += comments;
-    while (n < r.size() && isWhitespace(r[n])) ++n;
+    while (n < r.size() && has(r[n], kSpace)) ++n;
   }
   if (n == 0) return {};
   return takeSpace(r.substr(0, n));

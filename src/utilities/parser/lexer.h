@@ -102,8 +102,8 @@ class Lexer : public ParserInput {
     // or none): that case is measured inline, a comment in the general measure.
     std::string_view r = unread();
     std::size_t n = 0;
-    while (n < r.size() && isWhitespace(r[n])) ++n;
-    if (n < r.size() && commentStart_->matches(static_cast<unsigned char>(r[n]))) [[unlikely]]
+    while (n < r.size() && has(r[n], kSpace)) ++n;
+    if (n < r.size() && has(r[n], kCommentStart)) [[unlikely]]
       return skipWithComments(r, n);
     if (n == 0) return {};
     return takeSpace({r.data(), n});
@@ -180,8 +180,11 @@ class Lexer : public ParserInput {
   };
   const Patterns& patterns() const { return patterns_; }
 
-  /// The classes of a word's first character that the reads ask about.
-  enum FirstClass : std::uint8_t { kContinues = 1, kStarts = 2 };
+  /// The classes of a character that the reads ask about: whether it continues or starts an
+  /// identifier of the lexer's patterns, is white space, or may start a comment.
+  enum CharacterClass : std::uint8_t { kContinues = 1, kStarts = 2, kSpace = 4, kCommentStart = 8 };
+  /// Whether the byte `c` is of class `cls`.
+  bool has(char c, CharacterClass cls) const { return (classes_[static_cast<unsigned char>(c)] & cls) != 0; }
 
   /// What the reads need to know of the word at the read point. Readers test many keywords
   /// and an identifier at one read point before they read there, so it is measured once per
@@ -286,19 +289,19 @@ class Lexer : public ParserInput {
       return;
     }
     // The runs share all but their first character (see `scanRun`).
-    const auto* bytes = reinterpret_cast<const unsigned char*>(r.data());
-    std::size_t n = bytes[0] < 0x80 ? 1 : charAt(r, 0).bytes;
-    const CharClass& rest = *patterns_.rest;
-    word_.first = static_cast<std::uint8_t>((rest.matches(bytes[0]) ? kContinues : 0) |
-                                            (patterns_.first->matches(bytes[0]) ? kStarts : 0));
+    std::size_t n = static_cast<unsigned char>(r[0]) < 0x80 ? 1 : charAt(r, 0).bytes;
+    word_.first = classes_[static_cast<unsigned char>(r[0])] & (kContinues | kStarts);
     // In front of a character of neither class (punctuation, mostly) the run is not asked for.
     if (word_.first != 0)
-      while (n < r.size() && rest.matches(bytes[n])) ++n;
+      while (n < r.size() && has(r[n], kContinues)) ++n;
     word_.run = n;
   }
 
-  const CharClass* commentStart_ = nullptr;  ///< `commentStartCharacters`, asked once
   Patterns patterns_;
+  /// The `CharacterClass` bits of each byte, from the patterns and `commentStartCharacters`
+  /// (asked once): one table for the scans between and over the tokens, which look up every
+  /// byte they pass.
+  std::uint8_t classes_[256] = {};
   Word word_;
 
   Arena& arena_;
