@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "utilities/arena.h"
@@ -153,6 +154,22 @@ TEST(Arena, AFreedBlockServesTheNextArenaOfTheThreadWithAllItsRoom) {
   std::uint32_t count = 0;
   for (const Item* item = last; item != nullptr; item = item->next.get()) ++count;
   EXPECT_EQ(count, last->value);
+}
+
+TEST(Arena, AThreadGivesItsKeptBlocksBackWhenItEnds) {
+  // Each thread keeps the blocks of its freed arenas: here those of an arena of two blocks,
+  // and the block of an arena of the thread's own that is freed after the thread's cleanup.
+  // The sanitizer build's leak check, at the end of the test program, sees any block not
+  // given back.
+  for (int round = 0; round < 2; ++round) {
+    std::thread([] {
+      Arena arena;
+      for (int i = 0; i < 12; ++i) arena.allocate(Arena::kBlockBytes / 8, 8);
+      EXPECT_EQ(arena.reserved(), 2 * Arena::kBlockBytes);
+      thread_local Arena late;
+      late.allocate(16, 4);
+    }).join();
+  }
 }
 
 }  // namespace
