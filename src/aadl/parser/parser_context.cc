@@ -153,46 +153,66 @@ std::uint32_t hashOf(std::string_view key) { return KeyHash().add(key).value(); 
 
 }  // namespace
 
-/// One depth-first walk over a unit's tree, one top-level item at a time. The ancestors and
-/// the key of the named ancestors are stacks; the interned key prefix and the list of
-/// ancestors are made once for all the named nodes that share them (the members of one
-/// section, say), when the first needs them. The root, the specification, is made last: its
-/// link is filled in by `finish`.
+/// One depth-first walk over a unit's tree, one top-level item at a time. The key of the
+/// named ancestors is a stack of parts; the interned key prefix of a part and the link of an
+/// ancestor are made where the walk enters the node, once for all the named nodes below that
+/// share them (the members of one section, say). Only nodes with named nodes below are
+/// entered, so each is made only where some entry will use it. The root, the specification,
+/// is made last: its link is filled in by `finish`.
 class IdentifierIndex::Walker {
  public:
   Walker(IdentifierIndex& index, std::uint32_t unit, common::parser::Arena& arena)
-      : index_(index), unit_(unit), arena_(arena) {}
+      : index_(index), unit_(unit), arena_(arena), rootLink_(arena.make<AncestorLink>(AncestorLink{0, 0})) {}
 
-  void visit(const Node& node) {
+  /// Files `item`, a top-level item of the specification, and the named nodes below it.
+  void visitItem(const Node& item) { visit(item, common::parser::Arena::refTo(rootLink_)); }
+
+  /// The root is known: the link made for it points to it.
+  void finish(const Node& root) { rootLink_->node = common::parser::Arena::refTo(&root); }
+
+ private:
+  /// A part of the key, ended by a named ancestor's separator.
+  struct Level {
+    std::size_t keyLength;
+    std::uint32_t prefix;  ///< the interned key up to here (0 for the empty key)
+    KeyHash hash;          ///< of the key up to here
+  };
+
+  /// `parent`: the link of the node's parent.
+  void visit(const Node& node, std::uint32_t parent) {
+    const bool namedBelow = node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow();
     bool newLevel = false;
     if (node.has(T_NAMED)) {
-      const std::size_t prefixLength = key_.size();
+      const std::size_t prefixLength = levels_.back().keyLength;
+      const std::uint32_t prefix = levels_.back().prefix;
       const std::string_view separator = separatorAfter(node);
+      // The key is joined whole only where it is the prefix of the named nodes below.
+      newLevel = !separator.empty() && namedBelow;
       const Node* name = getName(node);
       const auto* oneWord = common::parser::dynCast<ElementIdentifier>(name);
       KeyHash hash = levels_.back().hash;
-      if (separator.empty() && oneWord != nullptr) {
-        // Nearly every named node is a member of one word that names nothing below it: the
-        // key is never needed whole here, so the word is hashed where it stands.
+      if (!newLevel && oneWord != nullptr) {
+        // Nearly every named node is a member of one word that names nothing below it: its
+        // word is hashed where it stands.
         hash.addLowered(oneWord->name->value());
       } else {
         if (name != nullptr) appendUnloweredName(*name, key_);
         hash.lowerAndAdd(key_.data() + prefixLength, key_.data() + key_.size());
       }
-      index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix(),
-                                 static_cast<std::uint32_t>(prefixLength), ancestors(), hash.value()});
-      if (separator.empty()) {
-        key_.resize(prefixLength);
-      } else {
+      index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix,
+                                 static_cast<std::uint32_t>(prefixLength), parent, hash.value()});
+      if (newLevel) {
         key_.append(separator);
-        levels_.push_back({key_.size(), 0, hash.add(separator)});
-        newLevel = true;
+        levels_.push_back({key_.size(), common::parser::Arena::refTo(arena_.intern(key_).data()), hash.add(separator)});
+      } else {
+        key_.resize(prefixLength);
       }
     }
-    if (node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow()) {
-      frames_.push_back({&node, 0});
-      static_cast<const TreeNode&>(node).children.forEachLeadingToNamed([this](const Node& child) { visit(child); });
-      frames_.pop_back();
+    if (namedBelow) {
+      const std::uint32_t link =
+          common::parser::Arena::refTo(arena_.make<AncestorLink>(AncestorLink{parent, common::parser::Arena::refTo(&node)}));
+      static_cast<const TreeNode&>(node).children.forEachLeadingToNamed(
+          [this, link](const Node& child) { visit(child, link); });
     }
     if (newLevel) {
       levels_.pop_back();
@@ -200,56 +220,12 @@ class IdentifierIndex::Walker {
     }
   }
 
-  /// The root is known: its link, if one was made, points to it.
-  void finish(const Node& root) {
-    if (rootLink_ != nullptr) rootLink_->node = common::parser::Arena::refTo(&root);
-  }
-
- private:
-  /// A part of the key, ended by a named ancestor's separator.
-  struct Level {
-    std::size_t keyLength;
-    std::uint32_t prefix;  ///< the interned key up to here, once made
-    KeyHash hash;          ///< of the key up to here
-  };
-  /// An ancestor (nullptr: the root, not made yet), with its link once made.
-  struct Frame {
-    const Node* node;
-    std::uint32_t link;
-  };
-
-  std::uint32_t prefix() {
-    Level& level = levels_.back();
-    if (level.prefix == 0 && level.keyLength != 0)
-      level.prefix = common::parser::Arena::refTo(arena_.intern(std::string_view(key_).substr(0, level.keyLength)).data());
-    return level.prefix;
-  }
-
-  /// The link of the innermost ancestor, made (with those of the ancestors above it that
-  /// have none yet) on first use.
-  std::uint32_t ancestors() {
-    // A frame's link, once made, follows the links of every frame above it.
-    if (frames_.back().link != 0) return frames_.back().link;
-    std::uint32_t up = 0;
-    for (Frame& frame : frames_) {
-      if (frame.link == 0) {
-        auto* link = arena_.make<AncestorLink>(
-            AncestorLink{up, frame.node == nullptr ? 0 : common::parser::Arena::refTo(frame.node)});
-        if (frame.node == nullptr) rootLink_ = link;
-        frame.link = common::parser::Arena::refTo(link);
-      }
-      up = frame.link;
-    }
-    return up;
-  }
-
   IdentifierIndex& index_;
   std::uint32_t unit_;
   common::parser::Arena& arena_;
   std::string key_;
   std::vector<Level> levels_{{0, 0, {}}};
-  std::vector<Frame> frames_{{nullptr, 0}};
-  AncestorLink* rootLink_ = nullptr;
+  AncestorLink* rootLink_;
 };
 
 IdentifierIndex::Filing::Filing(IdentifierIndex& index, const AadlUnit* unit, common::parser::Arena& arena)
@@ -273,7 +249,7 @@ void IdentifierIndex::Filing::add(const Node& item) {
   // Nothing of the unit is looked up before it is finished; until then any node of its arena
   // resolves its references.
   if (index_.units_.back().anchor == nullptr) index_.units_.back().anchor = &item;
-  walker_->visit(item);
+  walker_->visitItem(item);
 }
 
 void IdentifierIndex::Filing::finish(const Specification& specification) {
@@ -335,7 +311,6 @@ bool IdentifierIndex::hasKey(const Entry& e, std::string_view key) const {
 }
 
 bool IdentifierIndex::sameKey(const Entry& a, const Entry& b) const {
-  if (a.hash != b.hash) return false;
   // Keys that meet are nearly always one element filed twice (a package given again), cut
   // alike into prefix and name: the names are then compared word by word in place.
   if (a.prefixSize == b.prefixSize) {
@@ -376,7 +351,9 @@ void IdentifierIndex::file(std::size_t first) {
         __builtin_prefetch(&entries_[slot - 1]);
     const Entry e = entries_[n];
     std::size_t i = e.hash & mask;
-    while (slots_[i] != 0 && !sameKey(entries_[slots_[i] - 1], e)) i = (i + 1) & mask;
+    // The hashes are compared here, so that only keys that may be the same are compared.
+    while (slots_[i] != 0 && (entries_[slots_[i] - 1].hash != e.hash || !sameKey(entries_[slots_[i] - 1], e)))
+      i = (i + 1) & mask;
     if (slots_[i] != 0) {
       entries_[slots_[i] - 1] = e;  // a later registration: the value changes, the place stays
     } else {

@@ -114,6 +114,7 @@ class IdentifierIndex {
   std::string_view prefixOf(const Entry& e) const;
   const Node* nodeOf(const Entry& e) const;
   bool hasKey(const Entry& e, std::string_view key) const;
+  /// Whether two entries of the same hash have the same key.
   bool sameKey(const Entry& a, const Entry& b) const;
   /// `sameKey` of two keys whose names are joined to their prefixes first.
   bool sameJoinedKey(const Entry& a, const Entry& b) const;
