@@ -346,9 +346,12 @@ void IdentifierIndex::file(std::size_t first) {
   constexpr std::size_t kAhead = 16;
   for (std::size_t n = first; n < entries_.size(); ++n) {
     if (n + kAhead < entries_.size()) __builtin_prefetch(&slots_[entries_[n + kAhead].hash & mask]);
-    if (n + kAhead / 2 < entries_.size())
-      if (std::uint32_t slot = slots_[entries_[n + kAhead / 2].hash & mask]; slot != 0)
-        __builtin_prefetch(&entries_[slot - 1]);
+    if (n + kAhead / 2 < entries_.size()) {
+      // Fetched whether the slot is taken or not (then the first entry, for nothing), as a
+      // branch on it is guessed wrong as often as not.
+      const std::uint32_t slot = slots_[entries_[n + kAhead / 2].hash & mask];
+      __builtin_prefetch(entries_.data() + (slot == 0 ? 0 : slot - 1));
+    }
     const Entry e = entries_[n];
     std::size_t i = e.hash & mask;
     // The hashes are compared here, so that only keys that may be the same are compared.
