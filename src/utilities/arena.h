@@ -42,8 +42,10 @@ class Arena {
 
   /// Uninitialised storage of `size` bytes aligned to `align` (a power of two, at most 16).
   void* allocate(std::size_t size, std::size_t align) {
+    // Without a block both ends are null, so that the test below sends the first allocation
+    // to the slow path too.
     auto p = (reinterpret_cast<std::uintptr_t>(next_) + (align - 1)) & ~(static_cast<std::uintptr_t>(align) - 1);
-    if (next_ == nullptr || p + size > reinterpret_cast<std::uintptr_t>(end_)) return allocateSlow(size, align);
+    if (p + size > reinterpret_cast<std::uintptr_t>(end_)) return allocateSlow(size, align);
     next_ = reinterpret_cast<char*>(p + size);
     return reinterpret_cast<void*>(p);
   }
