@@ -350,7 +350,7 @@ void IdentifierIndex::file(std::size_t first) {
       // Fetched whether the slot is taken or not (then the first entry, for nothing), as a
       // branch on it is guessed wrong as often as not.
       const std::uint32_t slot = slots_[entries_[n + kAhead / 2].hash & mask];
-      __builtin_prefetch(entries_.data() + (slot == 0 ? 0 : slot - 1));
+      __builtin_prefetch(entries_.data() + (slot - static_cast<std::uint32_t>(slot != 0)));
     }
     const Entry e = entries_[n];
     std::size_t i = e.hash & mask;
