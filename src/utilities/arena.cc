@@ -29,8 +29,8 @@ constexpr std::size_t kFirstStretch = std::size_t{16} << 10;
 constexpr std::size_t kLastStretch = std::size_t{256} << 10;
 
 /// The blocks a thread keeps (see `Arena::kKeptBlocks`). It has no destructor, so that an
-/// arena freed after the thread's cleanup (one of static duration) still finds it; `KeptBlocksCleanup`
-/// gives the blocks back when the thread ends and closes it.
+/// arena freed after the thread's cleanup (one of static or thread duration) still finds it:
+/// `KeptBlocksCleanup` gives the blocks back when the thread ends and closes it.
 struct KeptBlocks {
   std::array<char*, Arena::kKeptBlocks> blocks;
   std::size_t count;
@@ -38,7 +38,9 @@ struct KeptBlocks {
 };
 thread_local KeptBlocks kept{};
 
-void freeBlock(char* block, std::size_t bytes) { ::operator delete(block, bytes, std::align_val_t{Arena::kBlockBytes}); }
+void freeBlock(char* block, std::size_t bytes) {
+  ::operator delete(block, bytes, std::align_val_t{Arena::kBlockBytes});
+}
 
 struct KeptBlocksCleanup {
   ~KeptBlocksCleanup() {

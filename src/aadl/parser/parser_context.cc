@@ -209,8 +209,8 @@ class IdentifierIndex::Walker {
       }
     }
     if (namedBelow) {
-      const std::uint32_t link =
-          common::parser::Arena::refTo(arena_.make<AncestorLink>(AncestorLink{parent, common::parser::Arena::refTo(&node)}));
+      const auto* ancestor = arena_.make<AncestorLink>(AncestorLink{parent, common::parser::Arena::refTo(&node)});
+      const std::uint32_t link = common::parser::Arena::refTo(ancestor);
       static_cast<const TreeNode&>(node).children.forEachLeadingToNamed(
           [this, link](const Node& child) { visit(child, link); });
     }
