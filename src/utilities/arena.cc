@@ -102,10 +102,7 @@ Arena::~Arena() { release(); }
 
 void Arena::freeBlocks(std::size_t first) {
   if (!state_) return;
-  if (next_ != nullptr && state_->blocks.size() > first) {
-    // The block serving allocations has its pages taken up to here.
-    reinterpret_cast<BlockHead*>(state_->blockEnd - kBlockBytes)->taken = end_;
-  }
+  if (state_->blocks.size() > first) noteTakenPages();
   for (std::size_t i = first; i < state_->blocks.size(); ++i) {
     if (state_->sizes[i] == kBlockBytes)
       keepOrFree(state_->blocks[i]);
@@ -160,8 +157,7 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   // The pages of a kept block are taken as far as its last arena took them.
   char* taken = block != nullptr ? reinterpret_cast<BlockHead*>(block)->taken : nullptr;
   if (block == nullptr) block = static_cast<char*>(::operator new(bytes, std::align_val_t{kBlockBytes}));
-  if (!large && next_ != nullptr)
-    reinterpret_cast<BlockHead*>(state_->blockEnd - kBlockBytes)->taken = end_;  // the block left behind
+  if (!large) noteTakenPages();  // of the block left behind
   new (block) BlockHead{state_.get(), state_->context, static_cast<std::uint32_t>(state_->blocks.size()), nullptr};
   state_->blocks.push_back(block);
   state_->sizes.push_back(bytes);
@@ -173,6 +169,10 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   state_->blockEnd = block + bytes;
   if (next_ > end_) takePages(next_);
   return reinterpret_cast<void*>(p);
+}
+
+void Arena::noteTakenPages() {
+  if (next_ != nullptr) reinterpret_cast<BlockHead*>(state_->blockEnd - kBlockBytes)->taken = end_;
 }
 
 void Arena::takePages(char* needed) {

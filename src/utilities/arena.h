@@ -142,6 +142,9 @@ class Arena {
   }
   [[noreturn]] static void misalignedReference();
   void* allocateSlow(std::size_t size, std::size_t align);
+  /// Notes in the head of the block serving allocations, if any, how far its pages are taken,
+  /// for a later arena that gets the block.
+  void noteTakenPages();
   /// Takes the pages of the current block from `end_` on, a stretch or up to `needed`.
   void takePages(char* needed);
   /// Frees the blocks from number `first` on and empties the side table; no block serves

@@ -157,14 +157,14 @@ std::uint32_t hashOf(std::string_view key) { return KeyHash().add(key).value(); 
 /// named ancestors is a stack of parts; the interned key prefix of a part and the link of an
 /// ancestor are made where the walk enters the node, once for all the named nodes below that
 /// share them (the members of one section, say). Only nodes with named nodes below are
-/// entered, so each is made only where some entry will use it. The root, the specification,
-/// is made last: its link is filled in by `finish`.
+/// entered, so each is made only where some entry will use it. The root, the `Specification`
+/// node, is made last: its link is filled in by `finish`.
 class IdentifierIndex::Walker {
  public:
   Walker(IdentifierIndex& index, std::uint32_t unit, common::parser::Arena& arena)
       : index_(index), unit_(unit), arena_(arena), rootLink_(arena.make<AncestorLink>(AncestorLink{0, 0})) {}
 
-  /// Files `item`, a top-level item of the specification, and the named nodes below it.
+  /// Files `item`, a top-level item of the `Specification` node, and the named nodes below it.
   void visitItem(const Node& item) { visit(item, common::parser::Arena::refTo(rootLink_)); }
 
   /// The root is known: the link made for it points to it.

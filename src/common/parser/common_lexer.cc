@@ -88,7 +88,7 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
     // Keywords are words of identifier characters: one stands in front of more of them only
     // when it is shorter than the word there.
     assert(std::all_of(k->text.begin(), k->text.end(),
-                       [&](char c) { return patterns().rest->matches(static_cast<unsigned char>(c)); }));
+                       [&](char c) { return has(c, kContinues); }));
     if (k->text.size() >= w.keywordBytes()) continue;
     if (auto text = token(k->text, true)) return keywordNode(*k, *text);
   }
