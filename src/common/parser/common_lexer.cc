@@ -52,16 +52,20 @@ std::optional<std::string_view> CommonLexer::peekOneOfTokens(std::span<const std
   return std::nullopt;
 }
 
-const TokenNode* CommonLexer::readToken(std::string_view token, bool ignoreCase) {
-  auto text = this->token(token, ignoreCase);
-  if (!text) parsingFailure(token);
-  return makeLeaf<TokenNode>(text->data(), clearPreviousEmptySpace(), *text);
+const TokenNode* CommonLexer::readCharacterToken(std::string_view token) {
+  std::string_view r = unread();
+  if (r.empty() || r[0] != token[0]) parsingFailure(token);
+  return tokenLeaf({r.data(), 1});
+}
+
+const TokenNode* CommonLexer::readTextToken(std::string_view token, bool ignoreCase) {
+  if (!peekToken(token, ignoreCase)) parsingFailure(token);
+  return tokenLeaf({unread().data(), token.size()});
 }
 
 const TokenNode* CommonLexer::readOneOfTokens(std::span<const std::string_view> tokens, bool ignoreCase) {
-  for (std::string_view t : tokens) {
-    if (auto text = token(t, ignoreCase)) return makeLeaf<TokenNode>(text->data(), clearPreviousEmptySpace(), *text);
-  }
+  for (std::string_view t : tokens)
+    if (peekToken(t, ignoreCase)) return tokenLeaf({unread().data(), t.size()});
   std::string expected = "one of tokens '";
   for (std::size_t i = 0; i < tokens.size(); ++i) expected.append(i ? ", " : "").append(tokens[i]);
   expected.append("'");
@@ -72,9 +76,8 @@ const KeywordNode* CommonLexer::readKeyword(const Keyword& keyword) {
   Word& w = word();
   if (spells(w, keyword)) return readSpelled(w, keyword);
   // The keyword in front of more identifier characters.
-  auto text = token(keyword.text, true);
-  if (!text) failKeyword(keyword);
-  return keywordNode(keyword, *text);
+  if (!peekToken(keyword.text, true)) failKeyword(keyword);
+  return keywordNode(keyword, {unread().data(), keyword.text.size()});
 }
 
 void CommonLexer::failKeyword(const Keyword& keyword) { parsingFailure("keyword '" + std::string(keyword.text) + "'"); }
@@ -90,7 +93,7 @@ const KeywordNode* CommonLexer::readOneOfKeywords(KeywordList keywords) {
     assert(std::all_of(k->text.begin(), k->text.end(),
                        [&](char c) { return has(c, kContinues); }));
     if (k->text.size() >= w.keywordBytes()) continue;
-    if (auto text = token(k->text, true)) return keywordNode(*k, *text);
+    if (peekToken(k->text, true)) return keywordNode(*k, {unread().data(), k->text.size()});
   }
   failKeywords(keywords);
 }
@@ -111,7 +114,9 @@ const IdentifierNode* CommonLexer::readIdentifier(const CharClass& characterPatt
 }
 
 const Node* CommonLexer::readSemiColon() {
-  if (auto text = token(";", false)) return makeLeaf<TokenNode>(text->data(), clearPreviousEmptySpace(), *text);
+  std::string_view r = unread();
+  if (!r.empty() && r[0] == ';') [[likely]]
+    return tokenLeaf({r.data(), 1});
   return recoverSemiColon();
 }
 

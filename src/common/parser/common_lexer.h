@@ -75,7 +75,12 @@ class CommonLexer : public utilities::parser::Lexer {
   }
 
   // Reads: consume the token and the space after it, or fail.
-  const TokenNode* readToken(std::string_view token, bool ignoreCase = false);
+  const TokenNode* readToken(std::string_view token, bool ignoreCase = false) {
+    // Most tokens are one character, and most reads name theirs as a literal: for those this
+    // test folds away and the read tests that byte alone, without the general compare.
+    if (token.size() == 1 && !ignoreCase) return readCharacterToken(token);
+    return readTextToken(token, ignoreCase);
+  }
   const TokenNode* readOneOfTokens(std::span<const std::string_view> tokens, bool ignoreCase = false);
   const TokenNode* readOneOfTokens(std::initializer_list<std::string_view> tokens, bool ignoreCase = false) {
     return readOneOfTokens(std::span<const std::string_view>(tokens.begin(), tokens.size()), ignoreCase);
@@ -93,9 +98,7 @@ class CommonLexer : public utilities::parser::Lexer {
     std::string_view text(w.at, w.identifierBytes());
     if (text.empty() || reserved(w)) [[unlikely]]
       failIdentifier(text);
-    consume(text);
-    skipWhitespacesAndComments();
-    return makeLeaf<IdentifierNode>(text.data(), clearPreviousEmptySpace(), text);
+    return makeLeaf<IdentifierNode>(text.data(), takeToken(text), text);
   }
   const IdentifierNode* readIdentifier(const CharClass& characterPattern, const CharClass& firstPattern);
   /// The statement terminator with its recovery: a `TokenNode`, or an `ErrorNode` after
@@ -156,6 +159,14 @@ class CommonLexer : public utilities::parser::Lexer {
     return common::parser::makeLeaf<T>(arena(), LeafText{{}, space, value, at, source()}, std::forward<Extra>(extra)...);
   }
 
+  /// `readToken` of a one-character token, and of any other token.
+  const TokenNode* readCharacterToken(std::string_view token);
+  const TokenNode* readTextToken(std::string_view token, bool ignoreCase);
+  /// Reads the token leaf of `text`, which the read point starts with.
+  [[gnu::always_inline]] const TokenNode* tokenLeaf(std::string_view text) {
+    return makeLeaf<TokenNode>(text.data(), takeToken(text), text);
+  }
+
   /// The failure of `readIdentifier` where `text`, the word there, is none or reserved.
   [[noreturn]] void failIdentifier(std::string_view text);
   // The failures of the keyword reads and the recovery of `readSemiColon`, kept out of the
@@ -180,10 +191,7 @@ class CommonLexer : public utilities::parser::Lexer {
   /// Reads the keyword the word spells (a whole word, which the prefix match of `readKeyword`
   /// would take as well).
   const aadl::parser::KeywordNode* readSpelled(Word& w, const Keyword& keyword) {
-    std::string_view text(w.at, w.run);
-    consume(text);
-    skipWhitespacesAndComments();
-    return keywordNode(keyword, text);
+    return keywordNode(keyword, {w.at, w.run});
   }
 
   const char* reservedAt_ = nullptr;
@@ -191,9 +199,10 @@ class CommonLexer : public utilities::parser::Lexer {
   bool reservedAnswer_ = false;
   int nestingDepth_ = 0;
 
-  /// Inline: every keyword read ends here, most of them right after the peek that found it.
+  /// Reads the keyword leaf of `text`, which the read point starts with. Inline: every keyword
+  /// read ends here, most of them right after the peek that found it.
   const aadl::parser::KeywordNode* keywordNode(const Keyword& keyword, std::string_view text) {
-    return makeLeaf<aadl::parser::KeywordNode>(text.data(), clearPreviousEmptySpace(), text, keyword);
+    return makeLeaf<aadl::parser::KeywordNode>(text.data(), takeToken(text), text, keyword);
   }
 };
 

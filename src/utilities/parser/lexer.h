@@ -128,9 +128,11 @@ class Lexer : public ParserInput {
   bool peekToken(std::string_view expected, bool ignoreCase = false) {
     std::string_view r = unread();
     if (expected.empty() || r.size() < expected.size()) return false;
-    // Most tests fail on the first character; the tokens are short.
+    // Most tests fail on the first character, and most tokens are one character: that byte
+    // decides before the compare of the rest.
     if (!ignoreCase) {
-      std::size_t i = 0;
+      if (r[0] != expected[0]) return false;
+      std::size_t i = 1;
       while (i < expected.size() && r[i] == expected[i]) ++i;
       return i == expected.size();
     }
@@ -233,6 +235,35 @@ class Lexer : public ParserInput {
     if (whole_ != nullptr) [[likely]]
       return whole_->unread();
     return input_.rest();
+  }
+  /// Consumes the token `text`, which `rest()` starts with, and the space after it, and
+  /// returns the space in front of the token: `consume`, `skipWhitespacesAndComments` and
+  /// `clearPreviousEmptySpace` in turn, which is how every read that makes a leaf ends.
+  /// Over a whole text with no space pending after the last token (nearly always: the
+  /// leaves hand it over), the read point moves once, past the token and the white space,
+  /// and the space goes straight to the pending space: step by step, each step would store
+  /// the read point and the space and the next one load them back, and test again what
+  /// input it reads.
+  [[gnu::always_inline]] std::string_view takeToken(std::string_view text) {
+    StringParserInput* whole = whole_;
+    if (whole != nullptr && nextSpaceBegin_ == nextSpaceEnd_) [[likely]] {
+      std::string_view result = previousEmptySpace_;
+      const char* space = text.data() + text.size();
+      const char* end = whole->end();
+      const char* p = space;
+      while (p < end && has(*p, kSpace)) ++p;
+      if (p == end || !has(*p, kCommentStart)) [[likely]] {
+        whole->skipTo(p);
+        previousEmptySpace_ = {space, static_cast<std::size_t>(p - space)};
+        return result;
+      }
+      whole->skipTo(space);
+      skipWithComments({space, static_cast<std::size_t>(end - space)}, static_cast<std::size_t>(p - space));
+    } else {
+      consume(text);
+      skipWhitespacesAndComments();
+    }
+    return clearPreviousEmptySpace();
   }
   /// Consumes `text`, which `rest()` starts with.
   void consume(std::string_view text) {

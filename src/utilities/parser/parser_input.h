@@ -85,6 +85,10 @@ class StringParserInput final : public ParserInput {
   /// Consumes `bytes` bytes, which must end on a character boundary within `rest()`: the way
   /// the lexers consume what they matched in `rest()`.
   void skipBytes(std::size_t bytes) { read_ += bytes; }
+  /// The end of `rest()`, and a move of the read point to a character boundary up to it: for
+  /// scans that walk the text by pointer.
+  const char* end() const { return limit_; }
+  void skipTo(const char* point) { read_ = point; }
   /// Offset, line and column of the read point at once.
   Position position() const;
 
