@@ -66,6 +66,10 @@ const TokenNode* CommonLexer::readTextToken(std::string_view token, bool ignoreC
 const TokenNode* CommonLexer::readOneOfTokens(std::span<const std::string_view> tokens, bool ignoreCase) {
   for (std::string_view t : tokens)
     if (peekToken(t, ignoreCase)) return tokenLeaf({unread().data(), t.size()});
+  failTokens(tokens);
+}
+
+void CommonLexer::failTokens(std::span<const std::string_view> tokens) {
   std::string expected = "one of tokens '";
   for (std::size_t i = 0; i < tokens.size(); ++i) expected.append(i ? ", " : "").append(tokens[i]);
   expected.append("'");

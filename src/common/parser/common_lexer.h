@@ -173,6 +173,7 @@ class CommonLexer : public utilities::parser::Lexer {
   // reads: building their texts would otherwise cost every successful read a larger frame.
   [[noreturn, gnu::noinline]] void failKeyword(const Keyword& keyword);
   [[noreturn, gnu::noinline]] void failKeywords(KeywordList keywords);
+  [[noreturn, gnu::noinline]] void failTokens(std::span<const std::string_view> tokens);
   [[gnu::noinline]] const Node* recoverSemiColon();
 
   /// `isKeyword` of a word of the text; the answer for the last word asked is kept, since a

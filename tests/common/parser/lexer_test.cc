@@ -187,6 +187,59 @@ TEST(CommonLexer, OneOfTokensKeepsListOrder) {
   EXPECT_EQ(a->readOneOfTokens({"-", "->"})->value(), "-");
 }
 
+struct TokenReadCase {
+  const char* name;
+  const char* text;       // an identifier, then the token
+  std::size_t limit;      // bytes shown from the token on, 0 for all
+  const char* token;
+  const char* spaceAfter;  // the space the next leaf receives
+  const char* rest;        // what stays unread
+};
+
+// A read that makes a token leaf takes the token and the space after it at once over a whole
+// text, and one step after the other over any other input (here a lexer reading through
+// another): both give the same leaf and leave the same space and rest, for tokens of one
+// character and longer, read by each of the token reads.
+TEST(CommonLexer, TokenReadsTakeTheSpaceAfterTheToken) {
+  const TokenReadCase cases[] = {
+      {"at the end of the text", "x;", 0, ";", "", ""},
+      {"before a comment", "x; -- c\n  y", 0, ";", " -- c\n  ", "y"},
+      {"before space at the end", "x: \n", 0, ":", " \n", ""},
+      {"under a limit", "x(  )", 2, "(", " ", ""},
+      {"a token at a limit", "x(  )", 1, "(", "", ""},
+      {"two characters before a comment", "x=> -- c\n1", 0, "=>", " -- c\n", "1"},
+      {"two characters at the end", "x::", 0, "::", "", ""},
+  };
+  using Read = const common::parser::Node* (*)(AadlLexer&, std::string_view);
+  const std::pair<const char*, Read> reads[] = {
+      {"readToken", [](AadlLexer& l, std::string_view t) -> const common::parser::Node* { return l.readToken(t); }},
+      {"readOneOfTokens",
+       [](AadlLexer& l, std::string_view t) -> const common::parser::Node* { return l.readOneOfTokens({"%", t}); }},
+      {"readSemiColon", [](AadlLexer& l, std::string_view) { return l.readSemiColon(); }},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [readName, read] : reads) {
+      if (readName == std::string_view("readSemiColon") && c.token != std::string_view(";")) continue;
+      for (bool through : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + ", " + readName + (through ? ", through a lexer" : ""));
+        Lexing whole(c.text);
+        std::unique_ptr<AadlLexer> inner;
+        if (through) inner = utilities::parser::makeLexer<AadlLexer>(*whole, whole.arena);
+        AadlLexer& l = through ? *inner : *whole;
+        l.readIdentifier();
+        if (c.limit != 0) l.limitAhead(c.limit);
+        auto* leaf = common::parser::dynCast<TokenNode>(read(l, c.token));
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_EQ(leaf->value(), c.token);
+        EXPECT_EQ(leaf->position(), (Position{1, 1, 2}));
+        EXPECT_EQ(l.previousEmptySpace(), c.spaceAfter);
+        EXPECT_EQ(l.rest(), c.rest);
+        EXPECT_TRUE(l.errors.empty());
+      }
+    }
+  }
+}
+
 struct SemicolonCase {
   const char* name;
   const char* text;
