@@ -251,6 +251,10 @@ class Lexer : public ParserInput {
       const char* space = text.data() + text.size();
       const char* end = whole->end();
       const char* p = space;
+      // Most tokens stand before one blank or none: that first byte is counted without a
+      // branch, whose outcome would follow no pattern, and the loop is left for longer space.
+      if (p != end) [[likely]]
+        p += has(*p, kSpace) ? 1 : 0;
       while (p < end && has(*p, kSpace)) ++p;
       if (p == end || !has(*p, kCommentStart)) [[likely]] {
         whole->skipTo(p);
