@@ -112,12 +112,19 @@ TEST(SourceText, PositionsMatchACountFromTheStart) {
   // carriage returns, a byte order mark. Questions in text order are answered by counting on
   // from the last one, the others from tables that grow 64 KiB at a time as far as asked, so
   // the long texts (with their first byte outside ASCII in a later chunk, or a character
-  // across a chunk border) are asked forwards, backwards and in jumps both ways.
+  // across a chunk border) are asked forwards, backwards, in jumps both ways, far apart
+  // forwards and at the end alone.
   std::string longLine(300, 'a');
   std::string wide;
   for (int i = 0; i < 200; ++i) wide += (i % 3 == 0) ? "\xF0\x9F\x98\x80" : (i % 3 == 1 ? "\xC3\xA9x" : "\xE2\x82\xAC");
   std::string lines;
   for (int i = 0; i < 3000; ++i) lines += "  line " + std::to_string(i) + " of some text\n";
+  // Characters of two to four bytes right before and after line feeds, at every distance from
+  // the borders of the runs a count on scans at once (32, 64 and 240 bytes).
+  std::string edges;
+  const char* const wideChars[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+  for (int i = 0; i < 500; ++i)
+    edges += std::string(static_cast<std::size_t>(i % 251), 'e') + wideChars[i % 3] + "\n" + wideChars[(i + 1) % 3];
   const std::string texts[] = {
       "",
       "package A\nend A;\n",
@@ -129,6 +136,8 @@ TEST(SourceText, PositionsMatchACountFromTheStart) {
       lines + wide + lines + "\xC3\xA9",
       std::string(65535, 'b') + "\xE2\x82\xAC" + lines + wide,
       lines + lines + lines,
+      edges,
+      edges + "\n" + lines + "end",
   };
   for (const std::string& text : texts) {
     std::vector<std::pair<std::size_t, Position>> expected;  // at every character's start
@@ -152,14 +161,18 @@ TEST(SourceText, PositionsMatchACountFromTheStart) {
         ASSERT_EQ(source.positionAt(expected[i].first), expected[i].second)
             << "at byte " << expected[i].first << " of a text of " << text.size();
     };
-    std::vector<std::size_t> forwards(expected.size()), backwards, jumps;
+    std::vector<std::size_t> forwards(expected.size()), backwards, jumps, strides, last{expected.size() - 1};
     for (std::size_t i = 0; i < expected.size(); ++i) forwards[i] = i;
     backwards.assign(forwards.rbegin(), forwards.rend());
     for (std::size_t i = expected.size() / 2; i < expected.size(); i += 5000) jumps.push_back(i);
     for (std::size_t i = 0; i < expected.size(); i += 7) jumps.push_back(i);
+    // Forwards far apart, so that each count on passes over many lines and runs.
+    for (std::size_t i = 0; i < expected.size(); i += 997) strides.push_back(i);
     ask(forwards);
     ask(backwards);
     ask(jumps);
+    ask(strides);
+    ask(last);
   }
 }
 

@@ -45,15 +45,42 @@ void walk(std::string_view text, std::size_t& p, std::int32_t& units, std::size_
   }
 }
 
-/// The line feeds in `text`, counted in runs of at most 255 bytes into a byte-wide count, a
-/// loop that compilers turn into wide compares.
-std::size_t lineFeeds(std::string_view text) {
+/// The line feeds and the high bits of the `n` bytes at `s`, in one loop that compilers turn
+/// into wide compares and ORs (the count is byte-wide: n < 256).
+struct RunScan {
+  std::uint8_t feeds;
+  std::uint8_t high;  ///< 0x80 is set when a byte is outside ASCII
+};
+inline RunScan scanRun(const unsigned char* s, std::size_t n) {
+  RunScan r{0, 0};
+  for (std::size_t i = 0; i < n; ++i) {
+    r.feeds = static_cast<std::uint8_t>(r.feeds + (s[i] == '\n'));
+    r.high = static_cast<std::uint8_t>(r.high | s[i]);
+  }
+  return r;
+}
+
+/// Steps as `walk` does and returns the line feeds stepped over, in one pass over ASCII text:
+/// each run of bytes is scanned once for its line feeds and whether it is ASCII, and only a
+/// run that is not is walked again in characters.
+std::size_t countOn(std::string_view text, std::size_t& p, std::int32_t& units, std::size_t end) {
+  // A multiple of the vector widths under 256: a full run is a loop of a constant count,
+  // which the compiler lays out without a tail.
+  constexpr std::size_t kRun = 240;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t feeds = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t end = std::min(text.size(), i + 255);
-    std::uint8_t run = 0;
-    for (; i < end; ++i) run = static_cast<std::uint8_t>(run + (text[i] == '\n'));
-    feeds += run;
+  while (p < end) {
+    const std::size_t n = std::min(kRun, end - p);
+    const RunScan r = n == kRun ? scanRun(bytes + p, kRun) : scanRun(bytes + p, n);
+    feeds += r.feeds;
+    if (r.high < 0x80) {
+      p += n;
+      units += static_cast<std::int32_t>(n);
+    } else {
+      // The walk may stop past the run's end, after continuation bytes only (a character of
+      // several bytes never holds an ASCII byte), so no line feed is left out.
+      walk(text, p, units, p + n);
+    }
   }
   return feeds;
 }
@@ -105,20 +132,19 @@ std::int32_t SourceText::unitsBefore(std::size_t offset) const {
 }
 
 Position SourceText::countOnTo(std::size_t offset) const {
-  const char* data = text_.data();
   Counted& c = counted_;
   std::size_t p = c.at;
   std::int32_t units = c.units;
-  if (std::size_t feeds = lineFeeds(text_.substr(p, offset - p)); feeds != 0) {
+  if (std::size_t feeds = countOn(text_, p, units, offset); feeds != 0) {
+    // The last line's start is a character's start (a line feed ends no longer character):
+    // its units are the ones in front of the line's own.
     std::size_t start = offset;
-    while (data[start - 1] != '\n') --start;
-    // A character of several bytes never holds an ASCII byte, so the walk stops right after
-    // the line feed.
-    walk(text_, p, units, start);
+    while (text_[start - 1] != '\n') --start;
+    std::int32_t lineUnits = 0;
+    walk(text_, start, lineUnits, offset);
     c.line += static_cast<std::int32_t>(feeds);
-    c.lineStartUnits = units;
+    c.lineStartUnits = units - lineUnits;
   }
-  walk(text_, p, units, offset);
   c.at = p;
   c.units = units;
   return {units, c.line, units - c.lineStartUnits + 1};
