@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 
+#include "aadl/parser/classifier_nodes.h"
 #include "aadl/parser/specification.h"
 #include "common/parser/node.h"
 #include "utilities/parser/text_units.h"
@@ -32,17 +34,17 @@ std::string_view nameOf(const Node& named) {
   return id == nullptr ? std::string_view{} : getFullName(*id);
 }
 
-/// Appends the name of `named` to `key` before lower-casing, without keeping the full name in
-/// the tree.
-void appendUnlowered(const Node& named, std::string& key) {
-  if (const Node* id = getName(named)) appendUnloweredName(*id, key);
+/// Appends the lower-cased full name of `identifier`, a defining name, to `key`, without
+/// keeping it in the tree.
+void appendLoweredName(const Node& identifier, std::string& key) {
+  std::size_t at = key.size();
+  appendUnloweredName(identifier, key);
+  for (auto c = key.begin() + static_cast<std::ptrdiff_t>(at); c != key.end(); ++c) *c = utilities::parser::asciiLower(*c);
 }
 
 /// Appends `nameOf(named)` to `key`, without keeping the full name in the tree.
 void appendName(const Node& named, std::string& key) {
-  std::size_t at = key.size();
-  appendUnlowered(named, key);
-  for (auto c = key.begin() + static_cast<std::ptrdiff_t>(at); c != key.end(); ++c) *c = utilities::parser::asciiLower(*c);
+  if (const Node* id = getName(named)) appendLoweredName(*id, key);
 }
 
 }  // namespace
@@ -117,39 +119,85 @@ struct AncestorLink {
   std::uint32_t node;
 };
 
-/// The hash of a key, taken over its bytes in order (FNV-1a) so that the walk carries it on
-/// from the part of the key in front of a name instead of hashing the whole key again for
-/// each entry; a final mix spreads it over the low bits that choose a slot.
+/// The hash of a key, blind to case. A key is taken as its words and separators (the
+/// characters '.' and ':', which no word holds): a word goes in eight bytes at a time, a
+/// separator alone. The part of a key in front of a name ends with a separator, so the walk
+/// carries the hash on from that part instead of hashing the whole key again for each entry,
+/// and a key cut into prefix and name anywhere between its words hashes alike.
 class KeyHash {
  public:
+  /// Adds any text: its words and separators.
   KeyHash& add(std::string_view text) {
-    for (char c : text) add(c);
+    std::size_t word = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '.' && text[i] != ':') continue;
+      addWord(text.substr(word, i - word));
+      mix(static_cast<unsigned char>(text[i]));
+      word = i + 1;
+    }
+    return addWord(text.substr(word));
+  }
+  /// Adds a text of separators only.
+  KeyHash& addSeparators(std::string_view separators) {
+    for (char c : separators) mix(static_cast<unsigned char>(c));
     return *this;
   }
-  /// Adds the text lower-cased, leaving it as it is.
-  KeyHash& addLowered(std::string_view text) {
-    for (char c : text) add(utilities::parser::asciiLower(c));
+  /// Adds a text that holds no separator. Its bytes are read in loads of up to eight (the
+  /// last two overlap unless the length is a multiple of eight) rather than one at a time,
+  /// with the length to tell apart the words that give the same loads.
+  KeyHash& addWord(std::string_view word) {
+    const char* s = word.data();
+    const std::size_t n = word.size();
+    state_ ^= n;
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) mix(load<std::uint64_t>(s + i));
+      mix(load<std::uint64_t>(s + n - 8));
+    } else if (n >= 4) {
+      mix(load<std::uint32_t>(s) | std::uint64_t{load<std::uint32_t>(s + n - 4)} << 32);
+    } else if (n != 0) {
+      mix(byte(s[0]) | byte(s[n / 2]) << 8 | byte(s[n - 1]) << 16);
+    }
     return *this;
   }
-  /// Lower-cases the bytes from `from` to `to` in place and adds them.
-  KeyHash& lowerAndAdd(char* from, char* to) {
-    for (; from != to; ++from) add(*from = utilities::parser::asciiLower(*from));
-    return *this;
-  }
-  std::uint32_t value() const {
-    std::uint32_t h = state_;
-    h = (h ^ (h >> 16)) * 0x85ebca6bu;
-    h = (h ^ (h >> 13)) * 0xc2b2ae35u;
-    return h ^ (h >> 16);
-  }
+  /// The high half of a product, whose bits all depend on the whole state.
+  std::uint32_t value() const { return static_cast<std::uint32_t>((state_ * 0xD6E8FEB86659FD93ull) >> 32); }
 
  private:
-  void add(char c) { state_ = (state_ ^ static_cast<unsigned char>(c)) * 16777619u; }
+  template <class T>
+  static T load(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static std::uint64_t byte(char c) { return static_cast<unsigned char>(c); }
+  /// Every byte's 0x20 bit is set first, which makes ASCII capitals their small letters (and
+  /// a few pairs of other bytes alike, as a hash may).
+  void mix(std::uint64_t v) {
+    state_ = (state_ ^ (v | 0x2020202020202020ull)) * 0x9E3779B97F4A7C15ull;
+    state_ ^= state_ >> 29;
+  }
 
-  std::uint32_t state_ = 2166136261u;
+  std::uint64_t state_ = 0xCBF29CE484222325ull;
 };
 
 std::uint32_t hashOf(std::string_view key) { return KeyHash().add(key).value(); }
+
+/// Adds the full name of `identifier`, a defining name, as `appendName` gives it, from the
+/// words where they stand.
+void addName(KeyHash& hash, const Node& identifier) {
+  if (const auto* e = common::parser::dynCast<ElementIdentifier>(&identifier)) {
+    // Nearly every named node is a member of one word.
+    hash.addWord(e->name->value());
+  } else if (const auto* c = common::parser::dynCast<ComponentIdentifier>(&identifier)) {
+    hash.addWord(c->name->value());
+    if (c->specifier != nullptr) hash.addSeparators(".").addWord(c->specifier->value());
+  } else if (const auto* p = common::parser::dynCast<PackageIdentifier>(&identifier)) {
+    for (const IdentifierNode* word : p->nameSpace) hash.addWord(word->value()).addSeparators("::");
+    hash.addWord(p->name->value());
+  } else {
+    hash.add(getFullName(identifier));
+  }
+}
 
 }  // namespace
 
@@ -184,28 +232,19 @@ class IdentifierIndex::Walker {
     bool newLevel = false;
     if (node.has(T_NAMED)) {
       const std::size_t prefixLength = levels_.back().keyLength;
-      const std::uint32_t prefix = levels_.back().prefix;
       const std::string_view separator = separatorAfter(node);
-      // The key is joined whole only where it is the prefix of the named nodes below.
       newLevel = !separator.empty() && namedBelow;
-      const Node* name = getName(node);
-      const auto* oneWord = common::parser::dynCast<ElementIdentifier>(name);
       KeyHash hash = levels_.back().hash;
-      if (!newLevel && oneWord != nullptr) {
-        // Nearly every named node is a member of one word that names nothing below it: its
-        // word is hashed where it stands.
-        hash.addLowered(oneWord->name->value());
-      } else {
-        if (name != nullptr) appendUnloweredName(*name, key_);
-        hash.lowerAndAdd(key_.data() + prefixLength, key_.data() + key_.size());
-      }
-      index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), prefix,
+      const Node* name = getName(node);
+      if (name != nullptr) addName(hash, *name);
+      index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), levels_.back().prefix,
                                  static_cast<std::uint32_t>(prefixLength), parent, hash.value()});
       if (newLevel) {
+        // The key is joined whole only where it is the prefix of the named nodes below.
+        if (name != nullptr) appendLoweredName(*name, key_);
         key_.append(separator);
-        levels_.push_back({key_.size(), common::parser::Arena::refTo(arena_.intern(key_).data()), hash.add(separator)});
-      } else {
-        key_.resize(prefixLength);
+        levels_.push_back(
+            {key_.size(), common::parser::Arena::refTo(arena_.intern(key_).data()), hash.addSeparators(separator)});
       }
     }
     if (namedBelow) {
