@@ -213,7 +213,9 @@ class IdentifierIndex::Walker {
       : index_(index), unit_(unit), arena_(arena), rootLink_(arena.make<AncestorLink>(AncestorLink{0, 0})) {}
 
   /// Files `item`, a top-level item of the `Specification` node, and the named nodes below it.
-  void visitItem(const Node& item) { visit(item, common::parser::Arena::refTo(rootLink_)); }
+  void visitItem(const Node& item) {
+    visit(item, common::parser::Arena::refTo(&item), common::parser::Arena::refTo(rootLink_));
+  }
 
   /// The root is known: the link made for it points to it.
   void finish(const Node& root) { rootLink_->node = common::parser::Arena::refTo(&root); }
@@ -226,8 +228,9 @@ class IdentifierIndex::Walker {
     KeyHash hash;          ///< of the key up to here
   };
 
-  /// `parent`: the link of the node's parent.
-  void visit(const Node& node, std::uint32_t parent) {
+  /// `reference`: the node's own (`Arena::refTo`), which its parent keeps; `parent`: the link
+  /// of the node's parent.
+  void visit(const Node& node, std::uint32_t reference, std::uint32_t parent) {
     const bool namedBelow = node.has(T_TREE) && static_cast<const TreeNode&>(node).namedBelow();
     bool newLevel = false;
     if (node.has(T_NAMED)) {
@@ -237,7 +240,7 @@ class IdentifierIndex::Walker {
       KeyHash hash = levels_.back().hash;
       const Node* name = getName(node);
       if (name != nullptr) addName(hash, *name);
-      index_.entries_.push_back({unit_, common::parser::Arena::refTo(&node), levels_.back().prefix,
+      index_.entries_.push_back({unit_, reference, levels_.back().prefix,
                                  static_cast<std::uint32_t>(prefixLength), parent, hash.value()});
       if (newLevel) {
         // The key is joined whole only where it is the prefix of the named nodes below.
@@ -248,10 +251,10 @@ class IdentifierIndex::Walker {
       }
     }
     if (namedBelow) {
-      const auto* ancestor = arena_.make<AncestorLink>(AncestorLink{parent, common::parser::Arena::refTo(&node)});
+      const auto* ancestor = arena_.make<AncestorLink>(AncestorLink{parent, reference});
       const std::uint32_t link = common::parser::Arena::refTo(ancestor);
       static_cast<const TreeNode&>(node).children.forEachLeadingToNamed(
-          [this, link](const Node& child) { visit(child, link); });
+          [this, link](const Node& child, std::uint32_t childReference) { visit(child, childReference, link); });
     }
     if (newLevel) {
       levels_.pop_back();

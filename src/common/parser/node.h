@@ -297,9 +297,11 @@ class ChildList {
   std::size_t find(const Node* node, std::size_t from = 0) const;
   /// Whether child i is a named node or has one below, known without looking at the child.
   bool leadsToNamed(std::size_t i) const { return (references()[i] & kLeadsToNamed) != 0; }
-  /// Calls `visit(child)` for each child that is a named node or has one below, in order. The
-  /// walks over named nodes go through here: the count and the references are read once for
-  /// the list, not again for each child, as the calls in between may write anywhere.
+  /// Calls `visit(child)` for each child that is a named node or has one below, in order, or
+  /// `visit(child, reference)` with the child's arena reference (`Arena::refTo(child)`) when
+  /// `visit` takes it. The walks over named nodes go through here: the count and the
+  /// references are read once for the list, not again for each child, as the calls in between
+  /// may write anywhere.
   template <class Visit>
   void forEachLeadingToNamed(Visit&& visit) const;
 
@@ -727,9 +729,15 @@ void ChildList::forEachLeadingToNamed(Visit&& visit) const {
   const TreeNode* from = &owner();
   const std::uint32_t* refs = references();
   const std::size_t count = size();
-  for (std::size_t i = 0; i < count; ++i)
-    if ((refs[i] & kLeadsToNamed) != 0)
-      visit(*static_cast<const Node*>(Arena::resolve(from, refs[i] & ~kLeadsToNamed)));
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((refs[i] & kLeadsToNamed) == 0) continue;
+    const std::uint32_t reference = refs[i] & ~kLeadsToNamed;
+    const Node& child = *static_cast<const Node*>(Arena::resolve(from, reference));
+    if constexpr (std::is_invocable_v<Visit, const Node&, std::uint32_t>)
+      visit(child, reference);
+    else
+      visit(child);
+  }
 }
 
 inline std::size_t ChildList::find(const Node* node, std::size_t from) const {
