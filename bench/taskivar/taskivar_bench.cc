@@ -1,6 +1,7 @@
 // Speed and memory of taskivar end to end, run by hand:
 //
 //   taskivar_bench [--size MB] [FILE...]
+//   taskivar_bench [--size MB] --write-generated FILE
 //
 // Without files it generates a model of about 20 MB (packages with AADL version 1 and 2
 // classifiers and their members, Behavior Annex, Error Model version 2 libraries and
@@ -8,7 +9,8 @@
 // lists and records) and the same model twice over. Each input is converted
 // by the real program with -t (facts to /dev/null), -t -b and -b, in a scratch folder; each
 // line gives the best of three runs in MB/s and the peak resident memory of the process.
-// Without -b the memory should not grow with the input.
+// Without -b the memory should not grow with the input. --write-generated only writes the
+// generated model to FILE, for comparing two builds on it.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -101,22 +103,30 @@ void measure(const fs::path& input, const fs::path& scratch) {
 int main(int argc, char** argv) {
   std::size_t size = 20'000'000;
   std::vector<fs::path> inputs;
+  const char* writeOnly = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       size = static_cast<std::size_t>(std::atof(argv[++i]) * 1e6);
+    } else if (std::strcmp(argv[i], "--write-generated") == 0 && i + 1 < argc) {
+      writeOnly = argv[++i];
     } else {
       inputs.emplace_back(argv[i]);
     }
   }
+  // The parts taskivar's grammar converts.
+  bench::ModelParts parts;
+  parts.versionOne = true;
+  parts.propertySets = true;
+  parts.errorModel2 = true;
+  parts.richProperties = true;
+  if (writeOnly != nullptr) {
+    std::ofstream out(writeOnly, std::ios::binary);
+    bench::writeModel(out, size, parts);
+    return out ? 0 : 1;
+  }
   const fs::path scratch = fs::temp_directory_path() / ("taskivar_bench_" + std::to_string(getpid()));
   fs::create_directories(scratch);
   if (inputs.empty()) {
-    // The parts taskivar's grammar converts.
-    bench::ModelParts parts;
-    parts.versionOne = true;
-    parts.propertySets = true;
-    parts.errorModel2 = true;
-    parts.richProperties = true;
     // Written package by package: a child's peak memory counts what this process held when
     // it started the program.
     std::ofstream once(scratch / "generated.aadl", std::ios::binary);
