@@ -143,7 +143,10 @@ bool writeAllContent(const Path& path, std::string_view content) {
 }
 
 ReplacingFile::ReplacingFile(const Path& path) : target_(path.internalPath().native()) {
-  if (!path.usable()) return;
+  if (!path.usable()) {
+    error_ = ENOENT;  // a text that names no file is a missing file
+    return;
+  }
   // A fresh name beside the target, so the rename stays on one file system; O_EXCL makes
   // sure no existing file (or link planted under that name) is ever opened.
   std::random_device seed;
@@ -156,6 +159,7 @@ ReplacingFile::ReplacingFile(const Path& path) : target_(path.internalPath().nat
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) {
+    error_ = errno;
     temporary_.clear();
     return;
   }
@@ -170,7 +174,7 @@ void ReplacingFile::write(std::string_view text) {
     flush();
     if (fd_ < 0) return;
     if (text.size() >= kReplacingBuffer) {
-      if (!writeAll(fd_, text.data(), text.size())) discard();
+      if (!writeAll(fd_, text.data(), text.size())) fail();
       return;
     }
   }
@@ -178,7 +182,7 @@ void ReplacingFile::write(std::string_view text) {
 }
 
 void ReplacingFile::flush() {
-  if (fd_ >= 0 && !writeAll(fd_, buffer_.data(), buffer_.size())) discard();
+  if (fd_ >= 0 && !writeAll(fd_, buffer_.data(), buffer_.size())) fail();
   buffer_.clear();
 }
 
@@ -189,12 +193,16 @@ bool ReplacingFile::commit() {
   fd_ = -1;
   // A failed write can show only at close on some file systems.
   if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
+    fail();
     return false;
   }
   temporary_.clear();
   return true;
+}
+
+void ReplacingFile::fail() {
+  if (error_ == 0) error_ = errno;
+  discard();
 }
 
 void ReplacingFile::discard() {

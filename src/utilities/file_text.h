@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "utilities/path.h"
 
@@ -40,15 +41,21 @@ class ReplacingFile {
   bool commit();
   /// False once something failed.
   bool good() const { return fd_ >= 0; }
+  /// Why the first failed step failed (no file system to put the temporary in, a directory
+  /// in the way, a full disk ...); no error while nothing has failed.
+  std::error_code error() const { return {error_, std::generic_category()}; }
 
  private:
   void flush();
+  /// Keeps `errno` as the reason of the failure, unless an earlier one is kept, and discards.
+  void fail();
   void discard();
 
   std::string target_;
   std::string temporary_;
   std::string buffer_;
   int fd_ = -1;
+  int error_ = 0;
 };
 
 /// True when `text` is well-formed UTF-8: no stray continuation bytes, no truncated

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -175,6 +176,7 @@ TEST(ReplacingFileTest, CommitPutsEveryPieceInPlace) {
     EXPECT_EQ(readBytes(dir / "m.pro"), "older content");  // untouched until the commit
     EXPECT_EQ(entries(dir).size(), 2u);
     EXPECT_TRUE(out.commit());
+    EXPECT_FALSE(out.error());
   }
   EXPECT_EQ(readBytes(dir / "m.pro"), expected);
   EXPECT_EQ(entries(dir), std::vector<std::string>{"m.pro"});
@@ -208,6 +210,7 @@ TEST(ReplacingFileTest, WithoutACommitOrAfterAFailureTheOldFileStays) {
     out.write("x");
     EXPECT_FALSE(out.commit());
     EXPECT_FALSE(out.good());
+    EXPECT_EQ(out.error(), std::errc::is_a_directory);
   }
   EXPECT_TRUE(fs::is_directory(dir / "d.pro"));
   EXPECT_EQ(entries(dir), (std::vector<std::string>{"d.pro", "m.pro"}));
@@ -217,6 +220,7 @@ TEST(ReplacingFileTest, WithoutACommitOrAfterAFailureTheOldFileStays) {
   EXPECT_FALSE(missing.good());
   missing.write("x");
   EXPECT_FALSE(missing.commit());
+  EXPECT_EQ(missing.error(), std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 

@@ -99,7 +99,10 @@ bool BrenholdCommand::splitPackageFiles(const SplitRequest& request) {
   out_ << "Splitting '" << request.inputPath.name() << "' packages:\n";
   bool ok = true;
   const utilities::Path directory = request.outputPath.resolve(request.inputPath.nameWithoutExtension());
-  if (!utilities::exists(directory) && !utilities::createDirectory(directory)) {
+  // An empty output directory with an input name without a dot leaves the directory text
+  // empty: that is the current directory, which needs no creating.
+  const bool inCurrentDirectory = directory.toString().empty();
+  if (!inCurrentDirectory && !utilities::exists(directory) && !utilities::createDirectory(directory)) {
     err_ << "Can't create the package directory '" << directory.toString() << "'\n";
     ok = false;
   }
@@ -139,9 +142,12 @@ bool BrenholdCommand::writePrologFile(const SplitRequest& request) {
                            sink);
   const bool written = sink.commit();
   out_ << "- Writing prolog to '" << file.toString() << "'\n";
+  if (!written) {
+    err_ << "Can't write the fact file '" << file.toString() << "': " << sink.error().message() << "\n";
+    return false;
+  }
   out_ << "Done writing prolog.\n";
-  if (!written) err_ << "Can't write the fact file '" << file.toString() << "'\n";
-  return written;
+  return true;
 }
 
 }  // namespace aadl::cli

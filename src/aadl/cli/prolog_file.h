@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "utilities/file_text.h"
 #include "vesk/prolog_model.h"
@@ -20,6 +21,8 @@ class PrologFileSink final : public vesk::FactSink {
   void add(std::string_view predicate, std::span<const vesk::FactArgument> arguments) override;
   /// Puts the file in place; false when it could not be written.
   bool commit() { return file_.commit(); }
+  /// Why the file could not be written.
+  std::error_code error() const { return file_.error(); }
 
  private:
   utilities::ReplacingFile file_;

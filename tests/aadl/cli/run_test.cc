@@ -261,6 +261,8 @@ TEST(RunTest, VeskAnnexes) {
 }
 
 TEST(RunTest, AFactFileThatCannotBeWrittenIsReported) {
+  // The run does not claim the file was written: no "Done writing prolog.", the reason on
+  // standard error, status 1 after the timing line.
   const fs::path dir = test_support::freshTestDirectory();
   writeFile(dir / "m.aadl", "package P end P;");
   // CI runs as root, so the failures come from the file system's shape, not from modes.
@@ -268,8 +270,13 @@ TEST(RunTest, AFactFileThatCannotBeWrittenIsReported) {
   struct Case {
     std::vector<std::string> arguments;
     std::string path;
+    std::string reason;
   };
-  const Case cases[] = {{{"-p", "-o", "missing", "m.aadl"}, "missing/m.pro"}, {{"-p", "m.aadl"}, "./m.pro"}};
+  const Case cases[] = {
+      {{"-p", "-o", "missing", "m.aadl"}, "missing/m.pro", "No such file or directory"},
+      {{"-p", "m.aadl"}, "./m.pro", "Is a directory"},
+      {{"-p", "-o", "m.aadl", "m.aadl"}, "m.aadl/m.pro", "Not a directory"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     ProcessResult r = brenhold(dir, c.arguments);
@@ -278,12 +285,74 @@ TEST(RunTest, AFactFileThatCannotBeWrittenIsReported) {
               "AADL source successfully parsed.\n"
               "Generating Prolog statements for 'm.aadl':\n"
               "- Writing prolog to '" + c.path + "'\n"
-              "Done writing prolog.\n"
               "brenhold took N ms.\n");
-    EXPECT_EQ(r.err, "Can't write the fact file '" + c.path + "'\n");
+    EXPECT_EQ(r.err, "Can't write the fact file '" + c.path + "': " + c.reason + "\n");
     // Nothing else was left behind: no temporary file, the directory in the way unchanged.
     EXPECT_EQ(filesBelow(dir), std::vector<std::string>{"m.aadl"});
     EXPECT_TRUE(fs::is_directory(dir / "m.pro"));
+  }
+
+  // The package files written before still count as written; only the fact file failed.
+  fs::create_directory(dir / "out");
+  fs::create_directory(dir / "out" / "m.pro");
+  ProcessResult both = brenhold(dir, {"-s", "-p", "-o", "out", "m.aadl"});
+  EXPECT_EQ(both.status, 1);
+  EXPECT_EQ(stdoutOf(both),
+            "AADL source successfully parsed.\n"
+            "Splitting 'm.aadl' packages:\n"
+            "- Writing package 'p' to 'm/p.aadl'\n"
+            "Done splitting.\n"
+            "Generating Prolog statements for 'm.aadl':\n"
+            "- Writing prolog to 'out/m.pro'\n"
+            "brenhold took N ms.\n");
+  EXPECT_EQ(both.err, "Can't write the fact file 'out/m.pro': Is a directory\n");
+  EXPECT_EQ(readFile(dir / "out" / "m" / "p.aadl"), "package P end P;");
+}
+
+TEST(RunTest, AnEmptyOutputDirectoryIsTheCurrentDirectory) {
+  // With an input name without a dot the package directory text is empty too: the package
+  // files go beside the fact file ".pro" in the current directory, and nothing failed.
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::vector<std::string> files;
+  };
+  const std::string parsed = "AADL source successfully parsed.\n";
+  const std::string timing = "brenhold took N ms.\n";
+  const Case cases[] = {
+      {{"-s", "-p", "--output=", "model"},
+       parsed + "Splitting 'model' packages:\n- Writing package 'q' to 'q.aadl'\n"
+                "- Writing package 'r::s' to 'r-s.aadl'\nDone splitting.\n"
+                "Generating Prolog statements for 'model':\n- Writing prolog to '.pro'\nDone writing prolog.\n" +
+           timing,
+       {".pro", "dir/model", "model", "q.aadl", "r-s.aadl"}},
+      {{"-s", "-o", "", "dir/model"},
+       parsed + "Splitting 'model' packages:\n- Writing package 'q' to 'q.aadl'\n"
+                "- Writing package 'r::s' to 'r-s.aadl'\nDone splitting.\n" +
+           timing,
+       {"dir/model", "model", "q.aadl", "r-s.aadl"}},
+      {{"-p", "--output=", "model"},
+       parsed + "Generating Prolog statements for 'model':\n- Writing prolog to '.pro'\nDone writing prolog.\n" +
+           timing,
+       {".pro", "dir/model", "model"}},
+  };
+  const std::string source = "package Q end Q;\npackage R::S end R::S;\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+    const fs::path dir = test_support::freshTestDirectory();
+    writeFile(dir / "model", source);
+    writeFile(dir / "dir" / "model", source);
+    ProcessResult r = brenhold(dir, c.arguments);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(stdoutOf(r), c.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(filesBelow(dir), c.files);
+    if (fs::exists(dir / "q.aadl")) {
+      EXPECT_EQ(readFile(dir / "q.aadl"), "package Q end Q;");
+    }
+    if (fs::exists(dir / ".pro")) {
+      EXPECT_EQ(readFile(dir / ".pro"), factsOf(source));
+    }
   }
 }
 
