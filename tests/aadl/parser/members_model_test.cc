@@ -123,6 +123,59 @@ TEST(MembersModel, WiderFormsParseWithoutErrorsAndKeepTheirText) {
   });
 }
 
+TEST(MembersModel, OpenAndRefinedMembersParseWithoutErrorsAndKeepTheirText) {
+  parseBothLineEnds("aadl22_member_forms.aadl", [](const test_support::Parsed& parsed) {
+    std::string members;
+    describe(*parsed.spec(), members);
+    EXPECT_EQ(members,
+              "Prototype cpu ComponentPrototype\n"
+              "Prototype link FeaturePrototype\n"
+              "Prototype input FeaturePrototype\n"
+              "Feature tick [event]\n"
+              "Mode idle\n"
+              "Mode busy\n"
+              "Mode lost\n"
+              "Transition  triggers=1\n"
+              "Transition back triggers=2\n"
+              "InternalFeature e\n"
+              "InternalFeature ed\n"
+              "ProcessorFeature q\n"
+              "ProcessorFeature pp\n"
+              "FlowImplementation f points=3\n"
+              "FlowImplementation e2e points=3\n"
+              "FlowImplementation f refined points=0\n"
+              "FlowImplementation e2e refined points=0\n"
+              "SubComponent w dims=0 impls=0\n"
+              "SubComponent v dims=0 impls=0\n");
+    // The new forms file their names as the narrow ones do: a transition under its name (the
+    // unnamed one under the empty name), features and calls under the implementation.
+    const auto& index = parsed.context.identifierIndex();
+    for (const char* key : {"member_forms::worker.", "member_forms::worker.back", "member_forms::worker.impl.e",
+                            "member_forms::worker.impl.q", "member_forms::worker.impl.now",
+                            "member_forms::worker.special.f", "member_forms::worker.special.e2e",
+                            "member_forms::host.impl.cpu", "member_forms::host.impl.input"}) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(index.find(key));
+    }
+    auto properties = [&](const char* key) { return value(getProperties(*index.find(key)->node)); };
+    EXPECT_EQ(properties("member_forms::worker.back"), "{ Urgency => 1; }");
+    EXPECT_EQ(properties("member_forms::worker.impl.e"), "{ Urgency => 1; }");
+    EXPECT_EQ(properties("member_forms::worker.impl.ed"), "{ Urgency => 2; }");
+    EXPECT_EQ(properties("member_forms::worker.impl.q"), "{ P => 1; }");
+    EXPECT_EQ(properties("member_forms::worker.impl.pp"), "-");
+    EXPECT_EQ(properties("member_forms::worker.special.f"), "{ Latency => 1 ms .. 2 ms; }");
+    const auto* back = dynCast<Transition>(index.find("member_forms::worker.back")->node);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(values(back->sources), "[lost busy]");
+    const auto* unnamed = dynCast<Transition>(index.find("member_forms::worker.")->node);
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(values(unnamed->sources), "[idle busy]");
+    const auto* now = dynCast<Call>(index.find("member_forms::worker.impl.now")->node);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(value(now->reference), "processor.Get_Time");
+  });
+}
+
 TEST(MembersModel, MembersAreInTheIdentifierIndex) {
   auto p = parseText(fixture("members.aadl"));
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
@@ -168,8 +221,11 @@ TEST(MembersModel, Failures) {
        expecting("identifier", 1, 46, "; end S; end P;")},
       {"requires modes neither named nor in parentheses", "package P public system S requires modes 5; end S; end P;",
        expecting("(", 1, 42, "5; end S; end P;")},
-      {"transition with two sources", "package P public system S modes a, b -[ e ]-> c; end S; end P;",
-       expecting("-[", 1, 34, ", b -[ e ]-> c; end S; end P;")},
+      {"transition with a comma and no second source", "package P public system S modes a, -[ e ]-> c; end S; end P;",
+       expecting("identifier", 1, 36, "-[ e ]-> c; end S; end P;")},
+      {"refined flow implementation without refined to",
+       "package P public system implementation S.i extends S.j flows f : flow path; end S.i; end P;",
+       expecting("identifier", 1, 75, "; end S.i; end P;")},
   };
   for (const Failure& c : cases) {
     SCOPED_TRACE(c.name);

@@ -117,6 +117,54 @@ TEST(MembersModes, Items) {
   expectCases(cases, readItem, item);
 }
 
+/// The source modes of a transition: the first one, every one, and whether the first of
+/// the list is the one in `source`.
+std::string sources(const Node& n) {
+  const auto& t = static_cast<const Transition&>(n);
+  return "name='" + value(t.name) + "' source=" + value(t.source) + " sources=" + values(t.sources) +
+         (t.sources.front() == t.source ? "" : " (first differs)") + " triggers=" + values(t.triggers) +
+         " target=" + value(t.target) + " properties=" + value(t.properties);
+}
+
+TEST(MembersModes, TransitionsFromSeveralModes) {
+  static const Case cases[] = {
+      {"unnamed", "m1, m2 -[e]-> m3;",
+       "Transition[ElementIdentifier[''] ElementReference[m1] , ElementReference[m2] -[ "
+       "PointReference[PartReference[e]] ]-> ElementReference[m3] ;]",
+       "name='' source=m1 sources=[m1 m2] triggers=[e] target=m3 properties=-"},
+      {"named with triggers and properties", "t: m1, m2 -[e, f]-> m3 { P => 1; };",
+       "Transition[ElementIdentifier[t] : ElementReference[m1] , ElementReference[m2] -[ "
+       "PointReference[PartReference[e]] , PointReference[PartReference[f]] ]-> ElementReference[m3] Properties({ P "
+       "=> 1; }) ;]",
+       "name='t' source=m1 sources=[m1 m2] triggers=[e f] target=m3 properties={ P => 1; }"},
+      {"three sources, spaced and commented", "t : a ,b -- from b\n , c -[ self.e ]-> d ;",
+       "Transition[ElementIdentifier[t] : ElementReference[a] , ElementReference[b] , ElementReference[c] -[ "
+       "PointReference[self . PartReference[e]] ]-> ElementReference[d] ;]",
+       "name='t' source=a sources=[a b c] triggers=[self.e] target=d properties=-"},
+      // One source mode still fills the list, with the mode that `source` names.
+      {"one source", "m1 -[ e ]-> m2;",
+       "Transition[ElementIdentifier[''] ElementReference[m1] -[ PointReference[PartReference[e]] ]-> "
+       "ElementReference[m2] ;]",
+       "name='' source=m1 sources=[m1] triggers=[e] target=m2 properties=-"},
+  };
+  expectCases(cases, readItem, sources);
+  static const Failure failures[] = {
+      {"comma before the arrow", "m1, -[ e ]-> m3;", expecting("identifier", 1, 5, "-[ e ]-> m3;")},
+      {"a second source that is a keyword", "t : m1, mode -[ e ]-> m3;", expecting("identifier", 1, 9, "mode")},
+      {"sources not joined by a comma", "m1, m2 m3 -[ e ]-> m4;", expecting("-[", 1, 8, "m3 -[ e ]-> m4;")},
+      {"a mode after the list", "m1, m2 : mode;", expecting("-[", 1, 8, ": mode;")},
+      {"end after a comma", "m1,", expecting("identifier", 1, 4, "EOF")},
+  };
+  expectFailures(failures, readItem);
+}
+
+TEST(MembersModes, UnnamedTransitionFromSeveralModesTakesThePositionAfterItsFirstSource) {
+  Lexing l("m1 , m2 -[ e ]-> m3;");
+  const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
+  EXPECT_EQ(getPosition(*t->name), (Position{3, 1, 4}));
+  EXPECT_EQ(common::parser::getText(*t), "m1 , m2 -[ e ]-> m3;");
+}
+
 TEST(MembersModes, UnnamedTransitionTakesThePositionOfTheTokenAfterItsSource) {
   // The generated name stands where a leaf read after the source would stand: at "-[".
   Lexing l("m1  -[ e ]-> m2;");
