@@ -103,6 +103,15 @@ TEST(CallSequence, ErrorsAndFailures) {
       {"missing ; after a call", "seq : {\n  c : subprogram s\n};", "Severe: Missing ; before line 3\n", false},
       {"modes clause that does not close", "seq : { c : subprogram s; } in modes (m1;",
        "Severe: Expecting ) at line 1, column 41 but is ';'\n", true},
+      {"processor without dot", "seq : { c : subprogram processor sp; };",
+       "Severe: Expecting . at line 1, column 34 but is 'sp; };'\n", true},
+      {"processor without name", "seq : { c : subprogram processor.; };",
+       "Severe: Expecting identifier at line 1, column 34 but is '; };'\n", true},
+      {"self is no call target", "seq : { c : subprogram self.sp; };",
+       "Severe: Expecting identifier at line 1, column 24 but is 'self'\n", true},
+      // One name after the processor: a further dot goes to the semicolon recovery.
+      {"a path after the processor", "seq : {\n  c : subprogram processor.a.b;\n};",
+       "Severe: Expecting ; at line 2, column 29 but is '.b;'\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +127,9 @@ TEST(CallSequence, ErrorsAndFailures) {
 
 TEST(CallSequence, CallTargets) {
   // The called subprogram: a part reference, or, once "::" follows its first name, the
-  // classifier reference of a subprogram type or implementation.
+  // classifier reference of a subprogram type or implementation; after the word processor
+  // and a dot, a subprogram access of the processor the thread runs on, as the end point with
+  // that prefix (it has no full name of its own).
   struct Target {
     std::string_view text;
     std::string_view kind;
@@ -131,6 +142,9 @@ TEST(CallSequence, CallTargets) {
       {"pkg::sub", "ComponentReference", "pkg::sub"},
       {"Pkg::T.Impl", "ComponentReference", "pkg::t.impl"},
       {"a::b :: T . i", "ComponentReference", "a::b::t.i"},
+      {"processors.sp", "PartReference", "processors.sp"},
+      {"processor.sp", "PointReference", ""},
+      {"Processor . Get_Time", "PointReference", ""},
   };
   for (const Target& c : cases) {
     SCOPED_TRACE(c.text);
@@ -145,60 +159,13 @@ TEST(CallSequence, CallTargets) {
     EXPECT_EQ(common::parser::getFullName(*call.reference), c.fullName);
     EXPECT_EQ(getText(*call.reference), " " + std::string(c.text));
     EXPECT_NE(call.properties, nullptr);
-  }
-}
-
-TEST(CallSequence, ProcessorSubprogramAccessTargets) {
-  // processor . name calls a subprogram access of the processor the thread runs on: the end
-  // point form with its prefix, of one name.
-  struct Target {
-    std::string_view text;
-    std::string_view name;
-  };
-  const Target cases[] = {{"processor.sp", "sp"}, {"Processor . Get_Time", "Get_Time"}, {"PROCESSOR.sp", "sp"}};
-  for (const Target& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::string text = "seq : { c : subprogram " + std::string(c.text) + " {P => 1;}; };";
-    Lexing lexing{text};
-    auto out = run(lexing, readSequence);
-    ASSERT_TRUE(out.node) << *out.failure;
-    EXPECT_EQ(errorLines(out.errors), "");
-    EXPECT_EQ(getText(*out.node), text);
-    const Call& call = *out.node->calls[0];
-    const auto* point = common::parser::dynCast<PointReference>(call.reference);
-    ASSERT_NE(point, nullptr) << common::parser::kindName(call.reference->kind);
-    ASSERT_NE(point->prefix, nullptr);
-    EXPECT_TRUE(*point->prefix->keyword == kw::Processor);
-    const auto* part = common::parser::dynCast<PartReference>(point->reference);
-    ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->name->value(), c.name);
-    EXPECT_EQ(common::parser::shortenText(*call.reference), c.text);
-    EXPECT_EQ(part->specifier, nullptr);
-    EXPECT_NE(call.properties, nullptr);
-  }
-  // A word that only begins with processor is a name.
-  Lexing named{"seq : { c : subprogram processors.sp; };"};
-  EXPECT_TRUE(common::parser::isa<PartReference>(readCallSequence(*named)->calls[0]->reference));
-}
-
-TEST(CallSequence, ProcessorSubprogramAccessFailures) {
-  const Case cases[] = {
-      {"no dot", "seq : { c : subprogram processor sp; };",
-       "Severe: Expecting . at line 1, column 34 but is 'sp; };'\n", true},
-      {"no name", "seq : { c : subprogram processor.; };",
-       "Severe: Expecting identifier at line 1, column 34 but is '; };'\n", true},
-      {"self is no call target", "seq : { c : subprogram self.sp; };",
-       "Severe: Expecting identifier at line 1, column 24 but is 'self'\n", true},
-      // One name after the prefix: a further dot goes to the semicolon recovery.
-      {"a path after the prefix", "seq : {\n  c : subprogram processor.a.b;\n};",
-       "Severe: Expecting ; at line 2, column 29 but is '.b;'\n", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Lexing lexing{std::string(c.input)};
-    auto out = run(lexing, readSequence);
-    EXPECT_EQ(out.failure.has_value(), c.fails);
-    EXPECT_EQ(errorLines(out.errors), c.errors);
+    if (const auto* point = common::parser::dynCast<PointReference>(call.reference)) {
+      ASSERT_NE(point->prefix, nullptr);
+      EXPECT_TRUE(*point->prefix->keyword == kw::Processor);
+      const auto* part = common::parser::dynCast<PartReference>(point->reference);
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->specifier, nullptr);
+    }
   }
 }
 

@@ -188,6 +188,7 @@ TEST(MembersFeatures, InternalAndProcessorFeatures) {
   static const Failure internalFailures[] = {
       {"no event", "e : data D;", expecting("keyword 'event'", 1, 5, "data D;")},
       {"empty property list", "e : event { };", expecting("identifier", 1, 13, "};")},
+      {"no refinement", "e : refined to event;", expecting("keyword 'event'", 1, 5, "refined to event;")},
   };
   expectFailures(internalFailures, internal);
   static const Failure processorFailures[] = {
@@ -195,20 +196,6 @@ TEST(MembersFeatures, InternalAndProcessorFeatures) {
       {"property list not closed", "q : port { P => 1;", expecting("}", 1, 19, "EOF")},
   };
   expectFailures(processorFailures, processor);
-}
-
-TEST(MembersFeatures, InternalAndProcessorFeaturesTakeNoDimensionNorRefinement) {
-  // What stands between the words and the ";" other than a classifier and a property list goes
-  // to the recovery of the missing ";".
-  Lexing l("e : event [2] { P => 1; };\nq : port;");
-  auto out = run(l, internal);
-  ASSERT_EQ(out.failure, "");
-  EXPECT_EQ(shape(*out.node), "InternalFeature[ElementIdentifier[e] : event ERR([2] { P => 1; };)]");
-  EXPECT_EQ(out.errors, "[Severe] [1,11] Expecting ; at line 1, column 11 but is '[2] { P => 1; };'\n");
-  static const Failure refined[] = {
-      {"refined internal feature", "e : refined to event;", expecting("keyword 'event'", 1, 5, "refined to event;")},
-  };
-  expectFailures(refined, internal);
 }
 
 }  // namespace

@@ -148,31 +148,25 @@ TEST(MembersModes, TransitionsFromSeveralModes) {
        "name='' source=m1 sources=[m1] triggers=[e] target=m2 properties=-"},
   };
   expectCases(cases, readItem, sources);
-  static const Failure failures[] = {
-      {"comma before the arrow", "m1, -[ e ]-> m3;", expecting("identifier", 1, 5, "-[ e ]-> m3;")},
-      {"a second source that is a keyword", "t : m1, mode -[ e ]-> m3;", expecting("identifier", 1, 9, "mode")},
-      {"sources not joined by a comma", "m1, m2 m3 -[ e ]-> m4;", expecting("-[", 1, 8, "m3 -[ e ]-> m4;")},
-      {"a mode after the list", "m1, m2 : mode;", expecting("-[", 1, 8, ": mode;")},
-      {"end after a comma", "m1,", expecting("identifier", 1, 4, "EOF")},
-  };
-  expectFailures(failures, readItem);
-}
-
-TEST(MembersModes, UnnamedTransitionFromSeveralModesTakesThePositionAfterItsFirstSource) {
-  Lexing l("m1 , m2 -[ e ]-> m3;");
-  const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
-  EXPECT_EQ(getPosition(*t->name), (Position{3, 1, 4}));
-  EXPECT_EQ(common::parser::getText(*t), "m1 , m2 -[ e ]-> m3;");
 }
 
 TEST(MembersModes, UnnamedTransitionTakesThePositionOfTheTokenAfterItsSource) {
-  // The generated name stands where a leaf read after the source would stand: at "-[".
-  Lexing l("m1  -[ e ]-> m2;");
-  const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
-  EXPECT_EQ(getPosition(*t), (Position{4, 1, 5}));
-  EXPECT_EQ(getPosition(*t->name), (Position{4, 1, 5}));
-  EXPECT_EQ(t->name->fullName(), "");
-  EXPECT_EQ(common::parser::getText(*t), "m1  -[ e ]-> m2;");
+  // The generated name stands where a leaf read after the (first) source would stand: at "-["
+  // or at the "," before the next source.
+  struct Placed {
+    std::string_view text;
+    Position name;
+  };
+  const Placed cases[] = {{"m1  -[ e ]-> m2;", {4, 1, 5}}, {"m1 , m2 -[ e ]-> m3;", {3, 1, 4}}};
+  for (const Placed& c : cases) {
+    SCOPED_TRACE(c.text);
+    Lexing l{std::string(c.text)};
+    const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
+    EXPECT_EQ(getPosition(*t), c.name);
+    EXPECT_EQ(getPosition(*t->name), c.name);
+    EXPECT_EQ(t->name->fullName(), "");
+    EXPECT_EQ(common::parser::getText(*t), c.text);
+  }
 }
 
 TEST(MembersModes, MissingSemicolonIsRecordedAndTheItemBuilt) {
@@ -198,6 +192,12 @@ TEST(MembersModes, ItemFailures) {
       {"closer written apart", "m1 -[ e ] -> m2 ;", expecting("]->", 1, 9, "] -> m2 ;")},
       {"end inside triggers", "m1 -[ e", expecting("]->", 1, 8, "EOF")},
       {"no target", "m1 -[ e ]-> ;", expecting("identifier", 1, 13, ";")},
+      // Several source modes are joined by commas, before the triggers.
+      {"comma before the arrow", "m1, -[ e ]-> m3;", expecting("identifier", 1, 5, "-[ e ]-> m3;")},
+      {"a second source that is a keyword", "t : m1, mode -[ e ]-> m3;", expecting("identifier", 1, 9, "mode")},
+      {"sources not joined by a comma", "m1, m2 m3 -[ e ]-> m4;", expecting("-[", 1, 8, "m3 -[ e ]-> m4;")},
+      {"a mode after the list", "m1, m2 : mode;", expecting("-[", 1, 8, ": mode;")},
+      {"end after a comma", "m1,", expecting("identifier", 1, 4, "EOF")},
   };
   expectFailures(cases, readItem);
 }
