@@ -32,13 +32,14 @@ const CallSequence* readCallSequence(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-// name : subprogram ( part_reference | classifier_reference ) [{ properties }] ;
+// name : subprogram ( part_reference | classifier_reference | processor . name ) [{ properties }] ;
 const Call* readCall(AadlLexer& lexer) {
   CallBuilder b;
   b.name.set(readElementIdentifier(lexer));
   b.add(lexer.readToken(":"));
   b.add(lexer.readKeyword(kw::Subprogram));
-  b.reference.set(readPartOrClassifierReference(lexer));
+  b.reference.set(lexer.peekKeyword(kw::Processor) ? readProcessorSubprogramAccess(lexer)
+                                                   : readPartOrClassifierReference(lexer));
   if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
   b.add(lexer.readSemiColon());
   return b.build(lexer.arena());

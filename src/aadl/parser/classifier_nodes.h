@@ -104,7 +104,8 @@ struct CallSequence final : Tree<CallSequence, NodeKind::CallSequence> {
 /// name : subprogram reference [{ properties }] ;
 struct Call final : Tree<Call, NodeKind::Call> {
   Field<ElementIdentifier> name{this};
-  /// A `PartReference`, or a `ComponentReference` for a package-qualified classifier.
+  /// A `PartReference`, a `ComponentReference` for a package-qualified classifier, or a
+  /// `PointReference` with the prefix `processor` for a subprogram access of the processor.
   Field<Node> reference{this};
   Field<PropertyAssociationList> properties{this};
   auto fields() const { return std::tie(children, name, reference, properties); }

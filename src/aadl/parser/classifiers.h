@@ -55,7 +55,7 @@ const DeclarationParts* readPart(AadlLexer& lexer, const Keyword& heading, bool 
 /// The same under a two-word heading (internal features, processor features).
 const DeclarationParts* readPart(AadlLexer& lexer, const Keyword& first, const Keyword& second, ItemReader item);
 
-/// name : subprogram part_reference [{ properties }] ;
+/// name : subprogram ( part_reference | classifier_reference | processor . name ) [{ properties }] ;
 const Call* readCall(AadlLexer& lexer);
 
 /// Records the Severe "Name isn't ..." error when a classifier's end name differs from its

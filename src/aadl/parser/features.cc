@@ -92,6 +92,14 @@ void readPortOrOther(AadlLexer& lexer, FeatureBuilder& b, const Keyword* next) {
   }
 }
 
+/// [reference] [{ properties }] ; of an internal or a processor feature, after its kind words.
+template <class Builder>
+void readImplementationFeatureEnd(AadlLexer& lexer, Builder& b) {
+  if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
+  if (lexer.peekToken("{")) b.properties.set(readPropertyList(lexer));
+  b.add(lexer.readSemiColon());
+}
+
 }  // namespace
 
 // name : [refined to] ( access | port or other ) [dimension] [{ properties }] ;
@@ -115,26 +123,24 @@ const Feature* readFeature(AadlLexer& lexer, bool refinementAllowed) {
   return b.build(lexer.arena());
 }
 
-// name : event [data] [reference] ;
+// name : event [data] [reference] [{ properties }] ;
 const InternalFeature* readInternalFeature(AadlLexer& lexer) {
   InternalFeatureBuilder b;
   b.name.set(readElementIdentifier(lexer));
   b.add(lexer.readToken(":"));
   b.add(lexer.readKeyword(kw::Event));
   if (lexer.peekKeyword(kw::Data)) b.add(lexer.readKeyword(kw::Data));
-  if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
-  b.add(lexer.readSemiColon());
+  readImplementationFeatureEnd(lexer, b);
   return b.build(lexer.arena());
 }
 
-// name : ( port | subprogram ) [reference] ;
+// name : ( port | subprogram ) [reference] [{ properties }] ;
 const ProcessorFeature* readProcessorFeature(AadlLexer& lexer) {
   ProcessorFeatureBuilder b;
   b.name.set(readElementIdentifier(lexer));
   b.add(lexer.readToken(":"));
   b.add(readOneOfWholeKeywords(lexer, processorFeatureWords));
-  if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
-  b.add(lexer.readSemiColon());
+  readImplementationFeatureEnd(lexer, b);
   return b.build(lexer.arena());
 }
 

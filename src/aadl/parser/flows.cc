@@ -60,7 +60,7 @@ const FlowSpecification* readFlowSpecification(AadlLexer& lexer, bool refinement
 }
 
 // name : [refined to] ( end to end flow | flow kind ) point { -> point } [{ properties }]
-// [in modes (...)] ;
+// [in modes (...)] ;  (a refinement may leave the points out)
 const FlowImplementation* readFlowImplementation(AadlLexer& lexer, bool refinementAllowed) {
   FlowImplementationBuilder b;
   b.name.set(readElementIdentifier(lexer));
@@ -74,10 +74,14 @@ const FlowImplementation* readFlowImplementation(AadlLexer& lexer, bool refineme
   }
   b.add(lexer.readKeyword(kw::Flow));
   if (!b.endToEnd) b.type.set(readOneOfWholeKeywords(lexer, flowKindWords));
-  b.point.add(readPartOrPathReference(lexer));
-  while (lexer.peekToken("->")) {
-    b.add(lexer.readToken("->"));
+  // A refinement adds properties or modes to the flow it refines, whose points stand in the
+  // extended implementation.
+  if (!b.refinedTo || lexer.peekIdentifier()) {
     b.point.add(readPartOrPathReference(lexer));
+    while (lexer.peekToken("->")) {
+      b.add(lexer.readToken("->"));
+      b.point.add(readPartOrPathReference(lexer));
+    }
   }
   readFlowEnd(lexer, b);
   return b.build(lexer.arena());

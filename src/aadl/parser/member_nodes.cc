@@ -70,6 +70,7 @@ const InternalFeature* InternalFeatureBuilder::build(Arena& arena) const {
   auto* n = makeNode<InternalFeature>(arena);
   n->name = name;
   n->reference = reference;
+  n->properties = properties;
   return n;
 }
 
@@ -77,6 +78,7 @@ const ProcessorFeature* ProcessorFeatureBuilder::build(Arena& arena) const {
   auto* n = makeNode<ProcessorFeature>(arena);
   n->name = name;
   n->reference = reference;
+  n->properties = properties;
   return n;
 }
 
@@ -195,7 +197,8 @@ const Mode* ModeBuilder::build(Arena& arena) const {
 const Transition* TransitionBuilder::build(Arena& arena) const {
   auto* n = makeNode<Transition>(arena);
   n->name = name;
-  n->source = source;
+  n->source = source[0];
+  n->sources = source;
   n->triggers = trigger;
   n->target = target;
   n->properties = properties;

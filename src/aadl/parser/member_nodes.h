@@ -59,20 +59,22 @@ struct Feature final : Tree<Feature, NodeKind::Feature> {
       "children", "name", "refinedTo", "types", "directions", "categories", "reference", "dimensions", "properties"};
 };
 
-/// name : event [data] [reference] ;
+/// name : event [data] [reference] [{ properties }] ;
 struct InternalFeature final : Tree<InternalFeature, NodeKind::InternalFeature> {
   Field<ElementIdentifier> name{this};
   Field<ComponentReference> reference{this};
-  auto fields() const { return std::tie(children, name, reference); }
-  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "reference"};
+  Field<PropertyAssociationList> properties{this};
+  auto fields() const { return std::tie(children, name, reference, properties); }
+  static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "reference", "properties"};
 };
 
-/// name : ( port | subprogram ) [reference] ;
+/// name : ( port | subprogram ) [reference] [{ properties }] ;
 struct ProcessorFeature final : Tree<ProcessorFeature, NodeKind::ProcessorFeature> {
   Field<ElementIdentifier> name{this};
   Field<ComponentReference> reference{this};
-  auto fields() const { return std::tie(children, name, reference); }
-  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "reference"};
+  Field<PropertyAssociationList> properties{this};
+  auto fields() const { return std::tie(children, name, reference, properties); }
+  static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "reference", "properties"};
 };
 
 /// name : [refined to] prototype part [{ properties }] ;
@@ -138,19 +140,20 @@ struct PrototypeBinding final : Tree<PrototypeBinding, NodeKind::PrototypeBindin
       "children", "name", "componentPrototypeActuals", "bindingReference", "bindings", "featurePrototypeActual"};
 };
 
-/// category classifier reference [ ( bindings ) ]
+/// category [classifier reference [ ( bindings ) ]]
 struct ComponentPrototypeActual final : Tree<ComponentPrototypeActual, NodeKind::ComponentPrototypeActual> {
   Field<ComponentCategory> category{this};
-  Field<ComponentReference> reference{this};
+  Field<ComponentReference> reference{this};  ///< absent when the category stands alone
   Field<PrototypeBindingList> bindings{this};
   auto fields() const { return std::tie(children, category, reference, bindings); }
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "category", "reference", "bindings"};
 };
 
-/// [ ( requires | provides ) access words access | direction port words ] classifier reference;
-/// the words are children only.
+/// [ ( requires | provides ) access words access | direction port words | [direction] feature ]
+/// classifier reference; the words are children only.
 struct FeaturePrototypeActual final : Tree<FeaturePrototypeActual, NodeKind::FeaturePrototypeActual> {
-  /// Absent only in the port form, where the classifier may be left out.
+  /// Absent where the words stand alone: in the port, access and feature forms the classifier
+  /// may be left out.
   Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
@@ -200,7 +203,8 @@ struct FlowImplementation final : Tree<FlowImplementation, NodeKind::FlowImpleme
   bool refinedTo = false;
   bool endToEnd = false;
   Field<KeywordNode> type{this};  ///< absent for an end-to-end flow
-  /// `PartReference` nodes, and `ModelReference` nodes for paths of three names or more.
+  /// `PartReference` nodes, and `ModelReference` nodes for paths of three names or more; empty
+  /// only for a refinement that leaves them out.
   List<Node> points{this};
   Field<PropertyAssociationList> properties{this};
   Field<InModes> inModes{this};
@@ -228,15 +232,16 @@ struct Mode final : Tree<Mode, NodeKind::Mode> {
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "name", "initial", "properties"};
 };
 
-/// [name :] source -[ trigger { , trigger } ]-> target [{ properties }] ;
+/// [name :] source { , source } -[ trigger { , trigger } ]-> target [{ properties }] ;
 struct Transition final : Tree<Transition, NodeKind::Transition> {
   Field<ElementIdentifier> name{this};  ///< the generated empty name when unnamed
-  Field<ElementReference> source{this};
-  List<PointReference> triggers{this};  ///< never empty
+  Field<ElementReference> source{this};  ///< the first source mode
+  List<ElementReference> sources{this};  ///< every source mode in source order, `source` first
+  List<PointReference> triggers{this};   ///< never empty
   Field<ElementReference> target{this};
   Field<PropertyAssociationList> properties{this};
-  auto fields() const { return std::tie(children, name, source, triggers, target, properties); }
-  static constexpr std::array<std::string_view, 6> fieldNames{"children", "name",   "source",
+  auto fields() const { return std::tie(children, name, source, sources, triggers, target, properties); }
+  static constexpr std::array<std::string_view, 7> fieldNames{"children", "name",   "source",    "sources",
                                                               "triggers", "target", "properties"};
 };
 
@@ -279,12 +284,14 @@ struct FeatureBuilder : BuilderBase {
 struct InternalFeatureBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelOptional<ComponentReference> reference{*this};
+  ModelOptional<PropertyAssociationList> properties{*this};
   const InternalFeature* build(Arena& arena) const;
 };
 
 struct ProcessorFeatureBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
   ModelOptional<ComponentReference> reference{*this};
+  ModelOptional<PropertyAssociationList> properties{*this};
   const ProcessorFeature* build(Arena& arena) const;
 };
 
@@ -329,7 +336,7 @@ struct PrototypeBindingBuilder : BuilderBase {
 
 struct ComponentPrototypeActualBuilder : BuilderBase {
   ModelProperty<ComponentCategory> category{*this};
-  ModelProperty<ComponentReference> reference{*this};
+  ModelOptional<ComponentReference> reference{*this};
   ModelOptional<PrototypeBindingList> bindings{*this};
   const ComponentPrototypeActual* build(Arena& arena) const;
 };
@@ -389,7 +396,7 @@ struct ModeBuilder : BuilderBase {
 
 struct TransitionBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
-  ModelProperty<ElementReference> source{*this};
+  ModelList<ElementReference> source{*this};  ///< the first is the node's `source`
   ModelList<PointReference> trigger{*this};
   ModelProperty<ElementReference> target{*this};
   ModelOptional<PropertyAssociationList> properties{*this};

@@ -61,7 +61,7 @@ const Prototype* readPrototype(AadlLexer& lexer, bool refinementAllowed);
 const PrototypeBindingList* readPrototypeBindings(AadlLexer& lexer);
 /// At a component category word.
 const ComponentPrototype* readComponentPrototype(AadlLexer& lexer);
-/// At a component category word.
+/// At a component category word; the classifier may be left out.
 const ComponentPrototypeActual* readComponentPrototypeActual(AadlLexer& lexer);
 /// feature group [identifier]
 const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer);
@@ -69,8 +69,8 @@ const FeatureGroupTypePrototype* readFeatureGroupTypePrototype(AadlLexer& lexer)
 const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer);
 /// name => actuals: one binding of a binding list.
 const PrototypeBinding* readPrototypeBinding(AadlLexer& lexer);
-/// [ ( requires | provides ) access words access ] classifier reference, or a direction, port
-/// words and an optional classifier reference
+/// A classifier reference; or access words, port words with their direction, or a direction
+/// and `feature`, each with an optional classifier reference
 const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer);
 
 /// One subcomponent through its ";".
@@ -83,6 +83,9 @@ const FlowImplementation* readFlowImplementation(AadlLexer& lexer, bool refineme
 
 /// [ ( processor | self ) . ] part reference; the prefix only when `allowPrefix`.
 const PointReference* readPointReference(AadlLexer& lexer, bool allowPrefix);
+/// processor . name: a subprogram access feature of the processor, as a call names it; at
+/// `processor`.
+const PointReference* readProcessorSubprogramAccess(AadlLexer& lexer);
 
 /// One item of a modes section: a `Mode` or a `Transition`, through its ";".
 const Node* readModeOrTransition(AadlLexer& lexer);

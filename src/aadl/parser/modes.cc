@@ -45,7 +45,7 @@ const Mode* readMode(AadlLexer& lexer, const ElementIdentifier* name, const Toke
   return b.build(lexer.arena());
 }
 
-// -[ trigger { , trigger } ]-> target [{ properties }] ; after the source mode
+// { , source } -[ trigger { , trigger } ]-> target [{ properties }] ; after the first source mode
 const Transition* readTransition(AadlLexer& lexer, const ElementIdentifier* name, const TokenNode* colon,
                                  const ElementReference* source) {
   TransitionBuilder b;
@@ -56,7 +56,12 @@ const Transition* readTransition(AadlLexer& lexer, const ElementIdentifier* name
     // Just after the source mode's name, adding no text.
     b.name.set(unnamedIdentifier(lexer));
   }
-  b.source.set(source);
+  b.source.add(source);
+  // One transition may leave several modes on the same triggers.
+  while (!lexer.getEof() && lexer.peekToken(",")) {
+    b.add(lexer.readToken(","));
+    b.source.add(readElementReference(lexer));
+  }
   b.add(lexer.readToken("-["));
   b.trigger.add(readPointReference(lexer, true));
   while (!lexer.getEof() && lexer.peekToken(",")) {

@@ -21,6 +21,8 @@ constexpr const Keyword* prototypePartWords[] = {
     &kw::Bus,      &kw::Device, &kw::Virtual,    &kw::System,  &kw::In,        &kw::Out,     &kw::Feature};
 constexpr const Keyword* featureActualAccessWords[] = {&kw::Bus, &kw::Virtual, &kw::Data, &kw::Subprogram};
 constexpr const Keyword* featureActualPortWords[] = {&kw::Data, &kw::Event};
+/// After a single direction word: a port, or a feature.
+constexpr const Keyword* featureActualKindWords[] = {&kw::Data, &kw::Event, &kw::Feature};
 
 /// [identifier]: a prototype part written without a name gets the empty generated one.
 const ElementIdentifier* readPartName(AadlLexer& lexer) {
@@ -52,6 +54,19 @@ const FeaturePrototype* readFeaturePrototype(AadlLexer& lexer, const KeywordNode
   if (direction != nullptr) b.add(direction);
   b.add(feature);
   b.name.set(readPartClassifier(lexer));
+  return b.build(lexer.arena());
+}
+
+/// [classifier reference]: where a feature actual may leave its classifier out.
+void readOptionalClassifier(AadlLexer& lexer, FeaturePrototypeActualBuilder& b) {
+  if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
+}
+
+// [classifier reference], after `feature` and the direction before it, if any
+const FeaturePrototypeActual* readFeatureActual(AadlLexer& lexer, FeaturePrototypeActualBuilder& b,
+                                                const KeywordNode* feature) {
+  b.add(feature);
+  readOptionalClassifier(lexer, b);
   return b.build(lexer.arena());
 }
 
@@ -128,7 +143,7 @@ const PrototypeBindingList* readPrototypeBindings(AadlLexer& lexer) {
 }
 
 // name => ( component actual | ( actual { , actual } ) | feature group name [bindings]
-//         | feature actual )
+//         | feature [classifier] | feature actual )
 const PrototypeBinding* readPrototypeBinding(AadlLexer& lexer) {
   PrototypeBindingBuilder b;
   b.identifier.set(readElementIdentifier(lexer));
@@ -144,43 +159,62 @@ const PrototypeBinding* readPrototypeBinding(AadlLexer& lexer) {
     }
     b.add(lexer.readToken(")"));
   } else if (lexer.peekKeyword(kw::Feature)) {
-    b.add(lexer.readKeyword(kw::Feature));
-    b.add(lexer.readKeyword(kw::Group));
-    b.bindingReference.set(readElementReference(lexer));
-    if (lexer.peekToken("(")) b.bindings.set(readPrototypeBindings(lexer));
+    // feature group binds a feature group prototype, feature alone a feature prototype. The
+    // test is the prefix test of the read of `group` itself, so every text that read accepts
+    // goes on as a feature group binding.
+    const KeywordNode* feature = lexer.readKeyword(kw::Feature);
+    if (lexer.peekToken(kw::Group.text, true)) {
+      b.add(feature);
+      b.add(lexer.readKeyword(kw::Group));
+      b.bindingReference.set(readElementReference(lexer));
+      if (lexer.peekToken("(")) b.bindings.set(readPrototypeBindings(lexer));
+    } else {
+      FeaturePrototypeActualBuilder actual;
+      b.featurePrototypeActual.set(readFeatureActual(lexer, actual, feature));
+    }
   } else {
     b.featurePrototypeActual.set(readFeaturePrototypeActual(lexer));
   }
   return b.build(lexer.arena());
 }
 
-// category classifier reference [ ( bindings ) ]
+// category [classifier reference [ ( bindings ) ]]
 const ComponentPrototypeActual* readComponentPrototypeActual(AadlLexer& lexer) {
   ComponentPrototypeActualBuilder b;
   b.category.set(readComponentCategory(lexer));
-  b.reference.set(readComponentReference(lexer, true));
-  if (lexer.peekToken("(")) b.bindings.set(readPrototypeBindings(lexer));
+  // The category alone leaves the classifier open; bindings belong to a classifier.
+  if (lexer.peekIdentifier()) {
+    b.reference.set(readComponentReference(lexer, true));
+    if (lexer.peekToken("(")) b.bindings.set(readPrototypeBindings(lexer));
+  }
   return b.build(lexer.arena());
 }
 
-// [ ( requires | provides ) ( bus | virtual bus | data | subprogram [group] ) access ]
-// classifier reference
+// ( requires | provides ) ( bus | virtual bus | data | subprogram [group] ) access
+// [classifier reference]
 // | ( in [out] | out ) ( data | event [data] ) port [classifier reference]
+// | ( in | out ) feature [classifier reference]
+// | classifier reference
 const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer) {
   FeaturePrototypeActualBuilder b;
   if (lexer.peekOneOfKeywords(portDirections) != nullptr) {
+    // A port may name both directions, a feature one.
+    bool both = false;
     if (lexer.peekKeyword(kw::In)) {
       b.add(lexer.readKeyword(kw::In));
-      if (lexer.peekKeyword(kw::Out)) b.add(lexer.readKeyword(kw::Out));
+      both = lexer.peekKeyword(kw::Out);
+      if (both) b.add(lexer.readKeyword(kw::Out));
     } else {
       b.add(lexer.readKeyword(kw::Out));
     }
-    const KeywordNode* kind = readOneOfWholeKeywords(lexer, featureActualPortWords);
+    const KeywordNode* kind = both ? readOneOfWholeKeywords(lexer, featureActualPortWords)
+                                   : readOneOfWholeKeywords(lexer, featureActualKindWords);
+    if (*kind->keyword == kw::Feature) return readFeatureActual(lexer, b, kind);
     b.add(kind);
     if (*kind->keyword == kw::Event && lexer.peekKeyword(kw::Data)) b.add(lexer.readKeyword(kw::Data));
     b.add(lexer.readKeyword(kw::Port));
     // An event port has no classifier, and a data port may leave it out.
-    if (lexer.peekIdentifier()) b.reference.set(readComponentReference(lexer, true));
+    readOptionalClassifier(lexer, b);
     return b.build(lexer.arena());
   }
   if (lexer.peekOneOfKeywords(accessDirections) != nullptr) {
@@ -192,6 +226,9 @@ const FeaturePrototypeActual* readFeaturePrototypeActual(AadlLexer& lexer) {
     else if (*category->keyword == kw::Subprogram && lexer.peekKeyword(kw::Group))
       b.add(lexer.readKeyword(kw::Group));
     b.add(lexer.readKeyword(kw::Access));
+    // An access actual may name the kind of access alone.
+    readOptionalClassifier(lexer, b);
+    return b.build(lexer.arena());
   }
   b.reference.set(readComponentReference(lexer, true));
   return b.build(lexer.arena());

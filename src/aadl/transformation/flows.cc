@@ -19,12 +19,14 @@ void toProlog(const parser::FlowImplementation& flow, const ClassifierIdentity& 
   } else {
     kind = flow.type != nullptr ? facts.upper(text(*flow.type)) : std::string(kNil);
   }
-  // The points joined by the arrow alone, whatever space stood around the arrows.
+  // The points joined by the arrow alone, whatever space stood around the arrows; a refinement
+  // that leaves them out has none, as a refined specification has no ends.
   std::string points;
   for (const common::parser::Node* point : flow.points) {
     if (!points.empty()) points.append("->");
     points.append(text(*point));
   }
+  if (flow.points.empty()) points = kNil;
   facts.add("isFlowImplementation", kind, classifier.packageName, classifier.componentName,
             classifier.componentSpecifier, name, points, kNil, line(flow));
   toProlog(flow.properties, classifier, name, facts);

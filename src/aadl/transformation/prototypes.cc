@@ -32,7 +32,7 @@ void toProlog(const parser::PrototypeBinding& binding, const ClassifierIdentity&
   const std::int32_t at = line(binding);
   for (const parser::ComponentPrototypeActual* actual : binding.componentPrototypeActuals)
     facts.add("isPrototypeBinding", classifier.packageName, classifier.componentName, classifier.componentSpecifier,
-              kNil, name, facts.upperWords(actual->category->categoryKeywords), text(*actual->reference), kNil, at);
+              kNil, name, facts.upperWords(actual->category->categoryKeywords), textOrNil(actual->reference), kNil, at);
 }
 
 }  // namespace aadl::transformation

@@ -103,6 +103,15 @@ TEST(CallSequence, ErrorsAndFailures) {
       {"missing ; after a call", "seq : {\n  c : subprogram s\n};", "Severe: Missing ; before line 3\n", false},
       {"modes clause that does not close", "seq : { c : subprogram s; } in modes (m1;",
        "Severe: Expecting ) at line 1, column 41 but is ';'\n", true},
+      {"processor without dot", "seq : { c : subprogram processor sp; };",
+       "Severe: Expecting . at line 1, column 34 but is 'sp; };'\n", true},
+      {"processor without name", "seq : { c : subprogram processor.; };",
+       "Severe: Expecting identifier at line 1, column 34 but is '; };'\n", true},
+      {"self is no call target", "seq : { c : subprogram self.sp; };",
+       "Severe: Expecting identifier at line 1, column 24 but is 'self'\n", true},
+      // One name after the processor: a further dot goes to the semicolon recovery.
+      {"a path after the processor", "seq : {\n  c : subprogram processor.a.b;\n};",
+       "Severe: Expecting ; at line 2, column 29 but is '.b;'\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +127,9 @@ TEST(CallSequence, ErrorsAndFailures) {
 
 TEST(CallSequence, CallTargets) {
   // The called subprogram: a part reference, or, once "::" follows its first name, the
-  // classifier reference of a subprogram type or implementation.
+  // classifier reference of a subprogram type or implementation; after the word processor
+  // and a dot, a subprogram access of the processor the thread runs on, as the end point with
+  // that prefix (it has no full name of its own).
   struct Target {
     std::string_view text;
     std::string_view kind;
@@ -131,6 +142,9 @@ TEST(CallSequence, CallTargets) {
       {"pkg::sub", "ComponentReference", "pkg::sub"},
       {"Pkg::T.Impl", "ComponentReference", "pkg::t.impl"},
       {"a::b :: T . i", "ComponentReference", "a::b::t.i"},
+      {"processors.sp", "PartReference", "processors.sp"},
+      {"processor.sp", "PointReference", ""},
+      {"Processor . Get_Time", "PointReference", ""},
   };
   for (const Target& c : cases) {
     SCOPED_TRACE(c.text);
@@ -145,6 +159,13 @@ TEST(CallSequence, CallTargets) {
     EXPECT_EQ(common::parser::getFullName(*call.reference), c.fullName);
     EXPECT_EQ(getText(*call.reference), " " + std::string(c.text));
     EXPECT_NE(call.properties, nullptr);
+    if (const auto* point = common::parser::dynCast<PointReference>(call.reference)) {
+      ASSERT_NE(point->prefix, nullptr);
+      EXPECT_TRUE(*point->prefix->keyword == kw::Processor);
+      const auto* part = common::parser::dynCast<PartReference>(point->reference);
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->specifier, nullptr);
+    }
   }
 }
 

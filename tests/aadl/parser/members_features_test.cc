@@ -17,10 +17,13 @@ std::string feature(const Node& n) {
          " dim=" + value(f.dimensions) + " props=" + value(f.properties);
 }
 
+/// The property list shows through the one operation every section member answers.
 std::string internalOrProcessor(const Node& n) {
-  if (const auto* i = common::parser::dynCast<InternalFeature>(&n)) return value(i->name) + " ref=" + value(i->reference);
+  const std::string props = " props=" + value(aadl::parser::getProperties(n));
+  if (const auto* i = common::parser::dynCast<InternalFeature>(&n))
+    return value(i->name) + " ref=" + value(i->reference) + props;
   const auto& p = static_cast<const ProcessorFeature&>(n);
-  return value(p.name) + " ref=" + value(p.reference);
+  return value(p.name) + " ref=" + value(p.reference) + props;
 }
 
 auto plain = [](aadl::parser::AadlLexer& l) { return aadl::parser::readFeature(l, false); };
@@ -160,23 +163,37 @@ TEST(MembersFeatures, MoreTextBeforeTheSemicolonGoesToTheRecovery) {
 
 TEST(MembersFeatures, InternalAndProcessorFeatures) {
   static const Case internals[] = {
-      {"event", "e : event;", "InternalFeature[ElementIdentifier[e] : event ;]", "e ref=-"},
+      {"event", "e : event;", "InternalFeature[ElementIdentifier[e] : event ;]", "e ref=- props=-"},
       {"event data with classifier", "e : event data D.i;",
-       "InternalFeature[ElementIdentifier[e] : event data ComponentReference[D . i] ;]", "e ref=D.i"},
+       "InternalFeature[ElementIdentifier[e] : event data ComponentReference[D . i] ;]", "e ref=D.i props=-"},
+      {"event with properties", "e: event { Urgency => 1; };",
+       "InternalFeature[ElementIdentifier[e] : event Properties({ Urgency => 1; }) ;]",
+       "e ref=- props={ Urgency => 1; }"},
+      {"event data with classifier and properties", "e : Event Data P::D {A => 1; B => 2;};",
+       "InternalFeature[ElementIdentifier[e] : Event Data ComponentReference[P :: D] Properties({A => 1; B => 2;}) ;]",
+       "e ref=P::D props={A => 1; B => 2;}"},
   };
   expectCases(internals, internal, internalOrProcessor);
   static const Case processors[] = {
-      {"subprogram", "s : subprogram;", "ProcessorFeature[ElementIdentifier[s] : subprogram ;]", "s ref=-"},
+      {"subprogram", "s : subprogram;", "ProcessorFeature[ElementIdentifier[s] : subprogram ;]", "s ref=- props=-"},
       {"port with classifier", "q : port T;", "ProcessorFeature[ElementIdentifier[q] : port ComponentReference[T] ;]",
-       "q ref=T"},
+       "q ref=T props=-"},
+      {"subprogram with classifier and properties", "q: subprogram SP { P => 1; };",
+       "ProcessorFeature[ElementIdentifier[q] : subprogram ComponentReference[SP] Properties({ P => 1; }) ;]",
+       "q ref=SP props={ P => 1; }"},
+      {"port with properties over lines", "q : port -- proxy\n{\n  P => 1;\n}\n;",
+       "ProcessorFeature[ElementIdentifier[q] : port Properties({ P => 1; }) ;]", "q ref=- props={ P => 1; }"},
   };
   expectCases(processors, processor, internalOrProcessor);
   static const Failure internalFailures[] = {
       {"no event", "e : data D;", expecting("keyword 'event'", 1, 5, "data D;")},
+      {"empty property list", "e : event { };", expecting("identifier", 1, 13, "};")},
+      {"no refinement", "e : refined to event;", expecting("keyword 'event'", 1, 5, "refined to event;")},
   };
   expectFailures(internalFailures, internal);
   static const Failure processorFailures[] = {
       {"neither port nor subprogram", "q : data;", expecting("one of keywords 'port, subprogram'", 1, 5, "data;")},
+      {"property list not closed", "q : port { P => 1;", expecting("}", 1, 19, "EOF")},
   };
   expectFailures(processorFailures, processor);
 }

@@ -109,6 +109,17 @@ TEST(MembersFlows, Implementations) {
       {"refined end to end", "e : refined to end to end flow a -> b;",
        "FlowImplementation[ElementIdentifier[e] : refined to end to end flow PartReference[a] -> PartReference[b] ;]",
        "e refined end-to-end type=- points=[a b] props=- modes=-"},
+      // A refinement may leave the points to the implementation it extends.
+      {"refined path without points", "f: refined to flow path { Latency => 1 ms .. 2 ms; };",
+       "FlowImplementation[ElementIdentifier[f] : refined to flow path Properties({ Latency => 1 ms .. 2 ms; }) ;]",
+       "f refined type=path points=[] props={ Latency => 1 ms .. 2 ms; } modes=-"},
+      {"refined end to end without points", "e: refined to end to end flow in modes (m1);",
+       "FlowImplementation[ElementIdentifier[e] : refined to end to end flow InModes[in modes ( "
+       "ElementReference[m1] )] ;]",
+       "e refined end-to-end type=- points=[] props=- modes=in modes (m1)"},
+      {"refined source with nothing more", "f : Refined To Flow Source;",
+       "FlowImplementation[ElementIdentifier[f] : Refined To Flow Source ;]",
+       "f refined type=Source points=[] props=- modes=-"},
   };
   expectCases(refined, refinableImpl, implementation);
 }
@@ -122,11 +133,21 @@ TEST(MembersFlows, ImplementationFailures) {
       {"nothing after an arrow", "f : flow path a -> ;", expecting("identifier", 1, 20, ";")},
   };
   expectFailures(cases, plainImpl);
-  static const Failure refined[] = {
-      {"a refinement lists its points", "f : refined to flow path { Latency => 1 ms .. 2 ms; };",
-       expecting("identifier", 1, 26, "{ Latency => 1 ms .. 2 ms; };")},
+  expectFailures(std::span(cases).subspan(3, 2), refinableImpl);
+  static const Failure refinable[] = {
+      // Only a refinement may leave the points out.
+      {"no point without refined to", "f : flow path { Latency => 1 ms .. 2 ms; };",
+       expecting("identifier", 1, 15, "{ Latency => 1 ms .. 2 ms; };")},
+      {"end to end without points or refined to", "e : end to end flow in modes (m1);",
+       expecting("identifier", 1, 21, "in")},
+      {"a refinement's points still joined by arrows", "f : refined to flow path a -> ;",
+       expecting("identifier", 1, 31, ";")},
   };
-  expectFailures(refined, refinableImpl);
+  expectFailures(refinable, refinableImpl);
+  static const Failure plain[] = {
+      {"refined without extends", "f : refined to flow path;", expecting("keyword 'flow'", 1, 5, "refined to flow path;")},
+  };
+  expectFailures(plain, plainImpl);
 }
 
 TEST(MembersFlows, PointsNotJoinedGoToTheRecovery) {

@@ -38,6 +38,22 @@ void describe(const Node& n, std::string& out) {
   for (const Node* c : common::parser::getChildren(n)) describe(*c, out);
 }
 
+/// Each key has an entry in the identifier index.
+template <class Index>
+void expectFiled(const Index& index, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(index.find(key));
+  }
+}
+
+/// The braced list of the member filed under the key, through the one operation every member
+/// answers.
+template <class Index>
+std::string propertiesOf(const Index& index, const char* key) {
+  return value(getProperties(*index.find(key)->node));
+}
+
 /// Parses the fixture with LF and with CRLF line ends; each must parse without any recorded
 /// error and keep its text; `check` then looks at the result.
 template <class Check>
@@ -112,14 +128,59 @@ TEST(MembersModel, WiderFormsParseWithoutErrorsAndKeepTheirText) {
   parseBothLineEnds("aadl22_forms.aadl", [](const test_support::Parsed& parsed) {
     // Required modes are filed as in the parenthesised form, prototype parts under the full
     // name of their classifier as with a single name.
+    expectFiled(parsed.context.identifierIndex(),
+                {"empty_public", "forms::sample::node.normal", "forms::sample::node.safe", "forms::sample::node.link",
+                 "forms::sample::node.net.i", "forms::sample::node.forms::sample::ram.i",
+                 "forms::sample::node.impl.c3", "forms::sample::node.impl.e2e", "props::leak"});
+  });
+}
+
+TEST(MembersModel, OpenAndRefinedMembersParseWithoutErrorsAndKeepTheirText) {
+  parseBothLineEnds("aadl22_member_forms.aadl", [](const test_support::Parsed& parsed) {
+    std::string members;
+    describe(*parsed.spec(), members);
+    EXPECT_EQ(members,
+              "Prototype cpu ComponentPrototype\n"
+              "Prototype link FeaturePrototype\n"
+              "Prototype input FeaturePrototype\n"
+              "Feature tick [event]\n"
+              "Mode idle\n"
+              "Mode busy\n"
+              "Mode lost\n"
+              "Transition  triggers=1\n"
+              "Transition back triggers=2\n"
+              "InternalFeature e\n"
+              "InternalFeature ed\n"
+              "ProcessorFeature q\n"
+              "ProcessorFeature pp\n"
+              "FlowImplementation f points=3\n"
+              "FlowImplementation e2e points=3\n"
+              "FlowImplementation f refined points=0\n"
+              "FlowImplementation e2e refined points=0\n"
+              "SubComponent w dims=0 impls=0\n"
+              "SubComponent v dims=0 impls=0\n");
+    // The new forms file their names as the narrow ones do: a transition under its name (the
+    // unnamed one under the empty name), features and calls under the implementation.
     const auto& index = parsed.context.identifierIndex();
-    for (const char* key : {"empty_public", "forms::sample::node.normal", "forms::sample::node.safe",
-                            "forms::sample::node.link", "forms::sample::node.net.i",
-                            "forms::sample::node.forms::sample::ram.i", "forms::sample::node.impl.c3",
-                            "forms::sample::node.impl.e2e", "props::leak"}) {
-      SCOPED_TRACE(key);
-      EXPECT_TRUE(index.find(key));
-    }
+    expectFiled(index, {"member_forms::worker.", "member_forms::worker.back", "member_forms::worker.impl.e",
+                        "member_forms::worker.impl.q", "member_forms::worker.impl.now",
+                        "member_forms::worker.special.f", "member_forms::worker.special.e2e",
+                        "member_forms::host.impl.cpu", "member_forms::host.impl.input"});
+    EXPECT_EQ(propertiesOf(index, "member_forms::worker.back"), "{ Urgency => 1; }");
+    EXPECT_EQ(propertiesOf(index, "member_forms::worker.impl.e"), "{ Urgency => 1; }");
+    EXPECT_EQ(propertiesOf(index, "member_forms::worker.impl.ed"), "{ Urgency => 2; }");
+    EXPECT_EQ(propertiesOf(index, "member_forms::worker.impl.q"), "{ P => 1; }");
+    EXPECT_EQ(propertiesOf(index, "member_forms::worker.impl.pp"), "-");
+    EXPECT_EQ(propertiesOf(index, "member_forms::worker.special.f"), "{ Latency => 1 ms .. 2 ms; }");
+    const auto* back = dynCast<Transition>(index.find("member_forms::worker.back")->node);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(values(back->sources), "[lost busy]");
+    const auto* unnamed = dynCast<Transition>(index.find("member_forms::worker.")->node);
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(values(unnamed->sources), "[idle busy]");
+    const auto* now = dynCast<Call>(index.find("member_forms::worker.impl.now")->node);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(value(now->reference), "processor.Get_Time");
   });
 }
 
@@ -127,20 +188,15 @@ TEST(MembersModel, MembersAreInTheIdentifierIndex) {
   auto p = parseText(fixture("members.aadl"));
   ASSERT_NE(p->spec(), nullptr) << p->errorText();
   const auto& index = p->context.identifierIndex();
-  for (const char* key : {"members::sample::generic.p_out", "members::sample::generic.src", "members::sample::generic.go",
-                          "members::sample::generic.impl.cells", "members::sample::generic.impl.clk",
-                          "members::sample::generic.impl.e2e", "members::sample::follower.degraded"}) {
-    SCOPED_TRACE(key);
-    EXPECT_TRUE(index.find(key));
-  }
-  // The braced list of a member, through the one operation every member answers.
-  auto properties = [&](const char* key) { return value(getProperties(*index.find(key)->node)); };
-  EXPECT_EQ(properties("members::sample::generic.p_out"), "{ Queue_Size => 4; }");
-  EXPECT_EQ(properties("members::sample::generic.p_in"), "-");
-  EXPECT_EQ(properties("members::sample::generic.src"), "{ Latency => 1 ms .. 2 ms; }");
-  EXPECT_EQ(properties("members::sample::generic.degraded"), "{ Period => 10 ms; }");
-  EXPECT_EQ(properties("members::sample::generic.impl.cells"), "{ Count => 8; }");
-  EXPECT_EQ(properties("members::sample::special.worker"), "{ Priority => 3; }");
+  expectFiled(index, {"members::sample::generic.p_out", "members::sample::generic.src", "members::sample::generic.go",
+                      "members::sample::generic.impl.cells", "members::sample::generic.impl.clk",
+                      "members::sample::generic.impl.e2e", "members::sample::follower.degraded"});
+  EXPECT_EQ(propertiesOf(index, "members::sample::generic.p_out"), "{ Queue_Size => 4; }");
+  EXPECT_EQ(propertiesOf(index, "members::sample::generic.p_in"), "-");
+  EXPECT_EQ(propertiesOf(index, "members::sample::generic.src"), "{ Latency => 1 ms .. 2 ms; }");
+  EXPECT_EQ(propertiesOf(index, "members::sample::generic.degraded"), "{ Period => 10 ms; }");
+  EXPECT_EQ(propertiesOf(index, "members::sample::generic.impl.cells"), "{ Count => 8; }");
+  EXPECT_EQ(propertiesOf(index, "members::sample::special.worker"), "{ Priority => 3; }");
   EXPECT_EQ(value(getProperties(*p->spec())), "-");
 }
 
@@ -168,8 +224,11 @@ TEST(MembersModel, Failures) {
        expecting("identifier", 1, 46, "; end S; end P;")},
       {"requires modes neither named nor in parentheses", "package P public system S requires modes 5; end S; end P;",
        expecting("(", 1, 42, "5; end S; end P;")},
-      {"transition with two sources", "package P public system S modes a, b -[ e ]-> c; end S; end P;",
-       expecting("-[", 1, 34, ", b -[ e ]-> c; end S; end P;")},
+      {"transition with a comma and no second source", "package P public system S modes a, -[ e ]-> c; end S; end P;",
+       expecting("identifier", 1, 36, "-[ e ]-> c; end S; end P;")},
+      {"refined flow implementation without refined to",
+       "package P public system implementation S.i extends S.j flows f : flow path; end S.i; end P;",
+       expecting("identifier", 1, 75, "; end S.i; end P;")},
   };
   for (const Failure& c : cases) {
     SCOPED_TRACE(c.name);

@@ -117,14 +117,56 @@ TEST(MembersModes, Items) {
   expectCases(cases, readItem, item);
 }
 
+/// The source modes of a transition: the first one, every one, and whether the first of
+/// the list is the one in `source`.
+std::string sources(const Node& n) {
+  const auto& t = static_cast<const Transition&>(n);
+  return "name='" + value(t.name) + "' source=" + value(t.source) + " sources=" + values(t.sources) +
+         (t.sources.front() == t.source ? "" : " (first differs)") + " triggers=" + values(t.triggers) +
+         " target=" + value(t.target) + " properties=" + value(t.properties);
+}
+
+TEST(MembersModes, TransitionsFromSeveralModes) {
+  static const Case cases[] = {
+      {"unnamed", "m1, m2 -[e]-> m3;",
+       "Transition[ElementIdentifier[''] ElementReference[m1] , ElementReference[m2] -[ "
+       "PointReference[PartReference[e]] ]-> ElementReference[m3] ;]",
+       "name='' source=m1 sources=[m1 m2] triggers=[e] target=m3 properties=-"},
+      {"named with triggers and properties", "t: m1, m2 -[e, f]-> m3 { P => 1; };",
+       "Transition[ElementIdentifier[t] : ElementReference[m1] , ElementReference[m2] -[ "
+       "PointReference[PartReference[e]] , PointReference[PartReference[f]] ]-> ElementReference[m3] Properties({ P "
+       "=> 1; }) ;]",
+       "name='t' source=m1 sources=[m1 m2] triggers=[e f] target=m3 properties={ P => 1; }"},
+      {"three sources, spaced and commented", "t : a ,b -- from b\n , c -[ self.e ]-> d ;",
+       "Transition[ElementIdentifier[t] : ElementReference[a] , ElementReference[b] , ElementReference[c] -[ "
+       "PointReference[self . PartReference[e]] ]-> ElementReference[d] ;]",
+       "name='t' source=a sources=[a b c] triggers=[self.e] target=d properties=-"},
+      // One source mode still fills the list, with the mode that `source` names.
+      {"one source", "m1 -[ e ]-> m2;",
+       "Transition[ElementIdentifier[''] ElementReference[m1] -[ PointReference[PartReference[e]] ]-> "
+       "ElementReference[m2] ;]",
+       "name='' source=m1 sources=[m1] triggers=[e] target=m2 properties=-"},
+  };
+  expectCases(cases, readItem, sources);
+}
+
 TEST(MembersModes, UnnamedTransitionTakesThePositionOfTheTokenAfterItsSource) {
-  // The generated name stands where a leaf read after the source would stand: at "-[".
-  Lexing l("m1  -[ e ]-> m2;");
-  const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
-  EXPECT_EQ(getPosition(*t), (Position{4, 1, 5}));
-  EXPECT_EQ(getPosition(*t->name), (Position{4, 1, 5}));
-  EXPECT_EQ(t->name->fullName(), "");
-  EXPECT_EQ(common::parser::getText(*t), "m1  -[ e ]-> m2;");
+  // The generated name stands where a leaf read after the (first) source would stand: at "-["
+  // or at the "," before the next source.
+  struct Placed {
+    std::string_view text;
+    Position name;
+  };
+  const Placed cases[] = {{"m1  -[ e ]-> m2;", {4, 1, 5}}, {"m1 , m2 -[ e ]-> m3;", {3, 1, 4}}};
+  for (const Placed& c : cases) {
+    SCOPED_TRACE(c.text);
+    Lexing l{std::string(c.text)};
+    const auto* t = static_cast<const Transition*>(aadl::parser::readModeOrTransition(*l));
+    EXPECT_EQ(getPosition(*t), c.name);
+    EXPECT_EQ(getPosition(*t->name), c.name);
+    EXPECT_EQ(t->name->fullName(), "");
+    EXPECT_EQ(common::parser::getText(*t), c.text);
+  }
 }
 
 TEST(MembersModes, MissingSemicolonIsRecordedAndTheItemBuilt) {
@@ -150,6 +192,12 @@ TEST(MembersModes, ItemFailures) {
       {"closer written apart", "m1 -[ e ] -> m2 ;", expecting("]->", 1, 9, "] -> m2 ;")},
       {"end inside triggers", "m1 -[ e", expecting("]->", 1, 8, "EOF")},
       {"no target", "m1 -[ e ]-> ;", expecting("identifier", 1, 13, ";")},
+      // Several source modes are joined by commas, before the triggers.
+      {"comma before the arrow", "m1, -[ e ]-> m3;", expecting("identifier", 1, 5, "-[ e ]-> m3;")},
+      {"a second source that is a keyword", "t : m1, mode -[ e ]-> m3;", expecting("identifier", 1, 9, "mode")},
+      {"sources not joined by a comma", "m1, m2 m3 -[ e ]-> m4;", expecting("-[", 1, 8, "m3 -[ e ]-> m4;")},
+      {"a mode after the list", "m1, m2 : mode;", expecting("-[", 1, 8, ": mode;")},
+      {"end after a comma", "m1,", expecting("identifier", 1, 4, "EOF")},
   };
   expectFailures(cases, readItem);
 }

@@ -204,6 +204,42 @@ TEST(MembersPrototypes, Bindings) {
        "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[fp] => FeaturePrototypeActual[out event port]] , "
        "PrototypeBinding[ElementIdentifier[q] => FeaturePrototypeActual[ComponentReference[G]]] )]",
        "(fp: feature=-)(q: feature=G)"},
+      // The classifier may be left out: a component actual of a category alone, a feature actual
+      // of its words alone.
+      {"category alone", "(p => system)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[p] => ComponentPrototypeActual[ComponentCategory["
+       "system]]] )]",
+       "(p: actuals=<system|-|->)"},
+      {"categories alone in a list", "(p => (thread group, virtual bus, process P))",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[p] => ( ComponentPrototypeActual[ComponentCategory["
+       "thread group]] , ComponentPrototypeActual[ComponentCategory[virtual bus]] , "
+       "ComponentPrototypeActual[ComponentCategory[process] ComponentReference[P]] )] )]",
+       "(p: actuals=<thread group|-|-><virtual bus|-|-><process|P|->)"},
+      {"in feature", "(f => in feature F)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[f] => FeaturePrototypeActual[in feature "
+       "ComponentReference[F]]] )]",
+       "(f: feature=F)"},
+      {"feature without direction", "(f => feature P::F.i)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[f] => FeaturePrototypeActual[feature "
+       "ComponentReference[P :: F . i]]] )]",
+       "(f: feature=P::F.i)"},
+      {"out feature and feature alone", "(f => Out Feature, g => feature)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[f] => FeaturePrototypeActual[Out Feature]] , "
+       "PrototypeBinding[ElementIdentifier[g] => FeaturePrototypeActual[feature]] )]",
+       "(f: feature=-)(g: feature=-)"},
+      {"access forms alone", "(a => requires bus access, b => provides subprogram group access, c => requires "
+       "virtual bus access, d => provides data access, e => requires subprogram access)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[a] => FeaturePrototypeActual[requires bus access]] , "
+       "PrototypeBinding[ElementIdentifier[b] => FeaturePrototypeActual[provides subprogram group access]] , "
+       "PrototypeBinding[ElementIdentifier[c] => FeaturePrototypeActual[requires virtual bus access]] , "
+       "PrototypeBinding[ElementIdentifier[d] => FeaturePrototypeActual[provides data access]] , "
+       "PrototypeBinding[ElementIdentifier[e] => FeaturePrototypeActual[requires subprogram access]] )]",
+       "(a: feature=-)(b: feature=-)(c: feature=-)(d: feature=-)(e: feature=-)"},
+      // A word that begins with group still goes to the feature group form, as the read of the
+      // word group takes it.
+      {"feature then a word that begins with group", "(g => feature groupG)",
+       "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[g] => feature group ElementReference[G]] )]",
+       "(g: group=G nested=-)"},
       {"comments between tokens", "( -- a\n p -- b\n => system S -- c\n )",
        "PrototypeBindingList[( PrototypeBinding[ElementIdentifier[p] => ComponentPrototypeActual[ComponentCategory["
        "system] ComponentReference[S]]] )]",
@@ -220,13 +256,16 @@ TEST(MembersPrototypes, BindingFailures) {
       {"actual after comma without category", "(p => (data D, V))", expecting(std::string(categoryWords), 1, 16, "V))")},
       {"virtual alone in an actual", "(p => (virtual X))", expecting("one of keywords 'processor, bus'", 1, 16, "X))")},
       {"comma before the parenthesis", "(p => system A,)", expecting("identifier", 1, 16, ")")},
-      // The port form names a port kind after its direction; feature prototypes are no actual.
-      {"feature actual is no feature prototype", "(p => in feature F)",
-       expecting("one of keywords 'data, event'", 1, 10, "feature F)")},
+      // After a direction a port kind or feature; a feature names one direction only.
       {"port form without port", "(p => in data T)", expecting("keyword 'port'", 1, 15, "T)")},
-      {"out before in", "(p => out in data port T)", expecting("one of keywords 'data, event'", 1, 11, "in data port T)")},
+      {"out before in", "(p => out in data port T)",
+       expecting("one of keywords 'data, event, feature'", 1, 11, "in data port T)")},
+      {"in out feature", "(p => in out feature F)", expecting("one of keywords 'data, event'", 1, 14, "feature F)")},
       {"feature group takes a single name", "(p => feature group pkg::G)", expecting(")", 1, 24, "::G)")},
-      {"feature without group", "(p => feature G)", expecting("keyword 'group'", 1, 15, "G)")},
+      {"feature group without a name", "(p => feature group)", expecting("identifier", 1, 20, ")")},
+      // Bindings belong to a classifier: after a category alone the list must close.
+      {"bindings after a category alone", "(p => system (q => data D))", expecting(")", 1, 14, "(q => data D))")},
+      {"feature actual takes no bindings", "(f => feature F (q => data D))", expecting(")", 1, 17, "(q => data D))")},
       {"access without category", "(p => provides port access X)",
        expecting("one of keywords 'bus, virtual, data, subprogram'", 1, 16, "port access X)")},
       {"virtual without bus", "(p => requires virtual access X)", expecting("keyword 'bus'", 1, 24, "access X)")},
