@@ -27,13 +27,17 @@ std::int32_t priorityValue(std::string_view numeral) {
 void toProlog(const Node& condition, const ClassifierIdentity& classifier, std::string_view annexName,
               std::string_view transitionName, Facts& facts) {
   const std::int32_t at = line(condition);
-  // Only a dispatch trigger is written; its text serves both facts.
+  // Only a dispatch trigger is written; its text serves both facts. The ports of an internal
+  // condition are its operand alone.
   std::string operand(kNil);
   const auto* dispatch = dynCast<ba::parser::DispatchCondition>(&condition);
+  const auto* internal = dynCast<ba::parser::InternalCondition>(&condition);
   if (dispatch != nullptr && dispatch->trigger != nullptr) {
     operand = text(*dispatch->trigger);
     facts.add("isBADispatchTrigger", classifier.packageName, classifier.componentName,
               classifier.componentSpecifier, annexName, transitionName, "$1", operand, at);
+  } else if (internal != nullptr && internal->expression != nullptr) {
+    operand = text(*internal->expression);
   }
   // The condition's own keywords as written: on dispatch [frozen], on internal, on, timeout,
   // otherwise, or none for a value.
@@ -53,9 +57,14 @@ void toProlog(const ba::parser::BehaviorAnnex& behaviorAnnex, const ClassifierId
   for (const ba::parser::BehaviorVariable* variable : behaviorAnnex.variables) {
     const std::string type = text(*variable->type);
     const std::string initialValue = variable->initialValue != nullptr ? text(*variable->initialValue) : "";
-    for (const ba::parser::SingleBehaviorVariable* single : variable->names)
+    for (const ba::parser::SingleBehaviorVariable* single : variable->names) {
+      // Each dimension as written, one after the other: [2][3].
+      std::string dimensions;
+      for (const parser::ArrayDimension* dimension : single->dimensions) dimensions.append(text(*dimension));
       facts.add("isBAVariable", classifier.packageName, classifier.componentName, classifier.componentSpecifier,
-                annexName, text(*single->name), type, kNil, initialValue, line(*single));
+                annexName, text(*single->name), type, dimensions.empty() ? kNil : dimensions, initialValue,
+                line(*single));
+    }
   }
   for (const ba::parser::BehaviorState* state : behaviorAnnex.states) {
     const std::string options = facts.upperWordsOrNil(state->kinds);
