@@ -24,6 +24,21 @@ std::int32_t priorityValue(std::string_view numeral) {
   return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+/// The shortened text of a variable's dimensions as they stand one after the other: [2][3],
+/// or "[2] [3]" where a blank stood between them; empty for none.
+std::string dimensionsText(const common::parser::List<parser::ArrayDimension>& dimensions) {
+  std::string text;
+  for (const parser::ArrayDimension* dimension : dimensions)
+    text.append(common::parser::shortenText(*dimension, false));
+  // Only the space in front of the first dimension is left to trim.
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
 void toProlog(const Node& condition, const ClassifierIdentity& classifier, std::string_view annexName,
               std::string_view transitionName, Facts& facts) {
   const std::int32_t at = line(condition);
@@ -58,9 +73,7 @@ void toProlog(const ba::parser::BehaviorAnnex& behaviorAnnex, const ClassifierId
     const std::string type = text(*variable->type);
     const std::string initialValue = variable->initialValue != nullptr ? text(*variable->initialValue) : "";
     for (const ba::parser::SingleBehaviorVariable* single : variable->names) {
-      // Each dimension as written, one after the other: [2][3].
-      std::string dimensions;
-      for (const parser::ArrayDimension* dimension : single->dimensions) dimensions.append(text(*dimension));
+      const std::string dimensions = dimensionsText(single->dimensions);
       facts.add("isBAVariable", classifier.packageName, classifier.componentName, classifier.componentSpecifier,
                 annexName, text(*single->name), type, dimensions.empty() ? kNil : dimensions, initialValue,
                 line(*single));
