@@ -123,8 +123,8 @@ const PropertyFragment* propertyFragment(BaLexer& lexer, bool withSet) {
 }
 
 /// { . ( name [indexes] | bound ) }: a bound ends the selections, and a range's ".." ends
-/// the reference.
-void readSelections(BaLexer& lexer, ValueReferenceBuilder& b) {
+/// the reference. Inlined: most references are a name alone, and come here on every value.
+[[gnu::always_inline]] inline void readSelections(BaLexer& lexer, ValueReferenceBuilder& b) {
   while (lexer.peekToken(".") && !lexer.peekToken("..")) {
     b.add(lexer.readToken("."));
     if (lexer.peekOneOfKeywords(boundWords)) {
