@@ -70,13 +70,18 @@ const BinaryTrigger* binaryTrigger(BaLexer& lexer, const Node* left, const Keywo
   return b.build(lexer.arena());
 }
 
-/// port [ or ports ]: the trigger expression of ports joined by "or" alone.
-const Node* readPortDisjunction(BaLexer& lexer) {
+/// first [ or rest ]: `readFirst` reads the left side and `readRest`, the caller itself, the
+/// whole rest, so that a chain nests to the right; each operator nests one level.
+template <class ReadFirst, class ReadRest>
+const Node* orChain(BaLexer& lexer, ReadFirst readFirst, ReadRest readRest) {
   NestingGuard guard(lexer);
-  const Node* first = readTriggerReference(lexer);
+  const Node* first = readFirst(lexer);
   if (!lexer.peekKeyword(kw::Or)) return first;
-  return binaryTrigger(lexer, first, kw::Or, readPortDisjunction);
+  return binaryTrigger(lexer, first, kw::Or, readRest);
 }
+
+/// port [ or ports ]: the trigger expression of ports joined by "or" alone.
+const Node* readPortDisjunction(BaLexer& lexer) { return orChain(lexer, readTriggerReference, readPortDisjunction); }
 
 }  // namespace
 
@@ -258,10 +263,7 @@ const AccessTrigger* readAccessTrigger(BaLexer& lexer) {
 // conjunction [ or trigger-expression ]
 const Node* readTriggerExpression(BaLexer& lexer) {
   // Both operators nest through here.
-  NestingGuard guard(lexer);
-  const Node* first = readAccessConjunction(lexer);
-  if (!lexer.peekKeyword(kw::Or)) return first;
-  return binaryTrigger(lexer, first, kw::Or, readTriggerExpression);
+  return orChain(lexer, readAccessConjunction, readTriggerExpression);
 }
 
 // identifier { . identifier } [ and trigger-expression ]
