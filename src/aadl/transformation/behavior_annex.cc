@@ -24,16 +24,35 @@ std::int32_t priorityValue(std::string_view numeral) {
   return static_cast<std::int32_t>(value);
 }
 
+namespace {
+
+/// The shortened text of a variable's dimensions as they stand one after the other: [2][3],
+/// or "[2] [3]" where a blank stood between them; empty for none.
+std::string dimensionsText(const common::parser::List<parser::ArrayDimension>& dimensions) {
+  std::string text;
+  for (const parser::ArrayDimension* dimension : dimensions)
+    text.append(common::parser::shortenText(*dimension, false));
+  // Only the space in front of the first dimension is left to trim.
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
 void toProlog(const Node& condition, const ClassifierIdentity& classifier, std::string_view annexName,
               std::string_view transitionName, Facts& facts) {
   const std::int32_t at = line(condition);
-  // Only a dispatch trigger is written; its text serves both facts.
+  // Only a dispatch trigger is written; its text serves both facts. The ports of an internal
+  // condition are its operand alone.
   std::string operand(kNil);
   const auto* dispatch = dynCast<ba::parser::DispatchCondition>(&condition);
+  const auto* internal = dynCast<ba::parser::InternalCondition>(&condition);
   if (dispatch != nullptr && dispatch->trigger != nullptr) {
     operand = text(*dispatch->trigger);
     facts.add("isBADispatchTrigger", classifier.packageName, classifier.componentName,
               classifier.componentSpecifier, annexName, transitionName, "$1", operand, at);
+  } else if (internal != nullptr && internal->expression != nullptr) {
+    operand = text(*internal->expression);
   }
   // The condition's own keywords as written: on dispatch [frozen], on internal, on, timeout,
   // otherwise, or none for a value.
@@ -53,9 +72,12 @@ void toProlog(const ba::parser::BehaviorAnnex& behaviorAnnex, const ClassifierId
   for (const ba::parser::BehaviorVariable* variable : behaviorAnnex.variables) {
     const std::string type = text(*variable->type);
     const std::string initialValue = variable->initialValue != nullptr ? text(*variable->initialValue) : "";
-    for (const ba::parser::SingleBehaviorVariable* single : variable->names)
+    for (const ba::parser::SingleBehaviorVariable* single : variable->names) {
+      const std::string dimensions = dimensionsText(single->dimensions);
       facts.add("isBAVariable", classifier.packageName, classifier.componentName, classifier.componentSpecifier,
-                annexName, text(*single->name), type, kNil, initialValue, line(*single));
+                annexName, text(*single->name), type, dimensions.empty() ? kNil : dimensions, initialValue,
+                line(*single));
+    }
   }
   for (const ba::parser::BehaviorState* state : behaviorAnnex.states) {
     const std::string options = facts.upperWordsOrNil(state->kinds);

@@ -12,6 +12,8 @@ namespace {
 
 /// Tried in this order, so that "!<" and "!>" are never read as "!".
 constexpr std::string_view communicationOperators[] = {"!<", "!>", ">>", "!", "?"};
+/// The lock and unlock of every shared data, which name no target.
+constexpr std::string_view allDataOperators[] = {"*!<", "*!>"};
 
 constexpr const Keyword* iterationWords[] = {&kw::For, &kw::ForAll};
 
@@ -45,6 +47,14 @@ const Node* readActionList(BaLexer& lexer, const Node* first, std::string_view s
   return b.build(lexer.arena());
 }
 
+/// [target] operator, with no parameters: the operator already read.
+const CommunicationAction* bareCommunication(BaLexer& lexer, const ValueReference* target, const TokenNode* op) {
+  CommunicationActionBuilder b;
+  b.target.set(target);
+  b.operatorToken.set(op);
+  return b.build(lexer.arena());
+}
+
 }  // namespace
 
 // { action-list } [ timeout time ]
@@ -71,7 +81,8 @@ const Node* readAction(BaLexer& lexer) {
   return first;
 }
 
-// computation ... | target ( communication | := ... ) | if ... | for ... | forall ... | while ... | do ...
+// computation ... | target ( communication | := ... ) | *!< | *!> | { ... } | if ... | for ... | forall ...
+// | while ... | do ...
 const Node* readSingleAction(BaLexer& lexer) {
   if (lexer.peekKeyword(kw::Computation)) return readTimedAction(lexer);
   if (lexer.peekIdentifier()) {
@@ -80,6 +91,10 @@ const Node* readSingleAction(BaLexer& lexer) {
     if (lexer.peekToken(":=")) return readAssignmentAction(lexer, target);
     lexer.parsingFailure("operators '!<, !>, >>, !, ?, :='");
   }
+  if (lexer.peekOneOfTokens(allDataOperators))
+    return bareCommunication(lexer, nullptr, lexer.readOneOfTokens(allDataOperators));
+  // A nested block: its depth counts against the nesting limit through `readAction`.
+  if (lexer.peekToken("{")) return readActionBlock(lexer);
   if (lexer.peekKeyword(kw::If)) return readConditionalAction(lexer);
   if (lexer.peekOneOfKeywords(iterationWords)) return readForAction(lexer);
   if (lexer.peekKeyword(kw::While)) return readWhileAction(lexer);
@@ -114,6 +129,11 @@ const CommunicationAction* readCommunicationAction(BaLexer& lexer, const ValueRe
     b.add(lexer.readToken(")"));
   }
   return b.build(lexer.arena());
+}
+
+// target ?, at "?": a value, so no parameters follow
+const CommunicationAction* readDequeueValue(BaLexer& lexer, const ValueReference* port) {
+  return bareCommunication(lexer, port, lexer.readToken("?"));
 }
 
 // computation ( time [ .. time ] ) [ in binding ( classifier [ , classifier ] ) ]
@@ -173,7 +193,7 @@ const ForAction* readForAction(BaLexer& lexer) {
   b.iteratorName.set(aadl::parser::readElementIdentifier(lexer));
   if (lexer.peekToken(":")) {
     b.add(lexer.readToken(":"));
-    b.iteratorType.set(aadl::parser::readComponentReference(lexer));
+    b.iteratorType.set(aadl::parser::readComponentReference(lexer, true));
   }
   b.add(lexer.readKeyword(kw::In));
   b.values.set(readValue(lexer));

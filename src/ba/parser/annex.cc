@@ -1,6 +1,7 @@
 // The Behavior Annex entry: sections, variables, states, transitions, their conditions and
 // dispatch triggers, and trigger expressions.
 #include "aadl/parser/identifiers.h"
+#include "aadl/parser/member_nodes.h"
 #include "aadl/parser/properties.h"
 #include "ba/parser/ba_keyword.h"
 #include "ba/parser/readers.h"
@@ -21,12 +22,14 @@ constexpr const Keyword* sectionStopWords[] = {&kw::States, &kw::Transitions};
 bool sectionGoesOn(BaLexer& lexer) { return !lexer.getEof() && lexer.peekOneOfKeywords(sectionStopWords) == nullptr; }
 
 /// name { , name } : of a variable or state declaration, each name wrapped in its own named
-/// node (made by a `Single` builder) and handed to the declaration's `name` collector.
-template <class Single, class Declaration>
-void readDeclaredNames(BaLexer& lexer, Declaration& b) {
+/// node (made by a `Single` builder, which `readAfterName` may fill further) and handed to
+/// the declaration's `name` collector.
+template <class Single, class Declaration, class ReadAfterName>
+void readDeclaredNames(BaLexer& lexer, Declaration& b, ReadAfterName readAfterName) {
   auto single = [&] {
     Single s;
     s.name.set(readElementIdentifier(lexer));
+    readAfterName(s);
     return s.build(lexer.arena());
   };
   b.name.add(single());
@@ -36,6 +39,49 @@ void readDeclaredNames(BaLexer& lexer, Declaration& b) {
   }
   b.add(lexer.readToken(":"));
 }
+
+/// "[" ( numeral | property constant ) "]": one array dimension of a variable, whose size is
+/// always given.
+const ArrayDimension* readVariableDimension(BaLexer& lexer) {
+  aadl::parser::ArrayDimensionBuilder b;
+  b.add(lexer.readToken("["));
+  if (aadl::parser::peekNumeral(lexer))
+    b.constantSize.set(aadl::parser::readNumeral(lexer));
+  else
+    b.referenceSize.set(aadl::parser::readComponentReference(lexer));
+  b.add(lexer.readToken("]"));
+  return b.build(lexer.arena());
+}
+
+/// The trigger reference of one dotted name.
+const TriggerReference* readTriggerReference(BaLexer& lexer) {
+  TriggerReferenceBuilder b;
+  b.reference.set(aadl::parser::readModelReference(lexer));
+  return b.build(lexer.arena());
+}
+
+/// left op right, at the operator keyword; `readRight` reads the whole rest.
+template <class ReadRight>
+const BinaryTrigger* binaryTrigger(BaLexer& lexer, const Node* left, const Keyword& op, ReadRight readRight) {
+  BinaryTriggerBuilder b;
+  b.left.set(left);
+  b.op.set(lexer.readKeyword(op));
+  b.right.set(readRight(lexer));
+  return b.build(lexer.arena());
+}
+
+/// first [ or rest ]: `readFirst` reads the left side and `readRest`, the caller itself, the
+/// whole rest, so that a chain nests to the right; each operator nests one level.
+template <class ReadFirst, class ReadRest>
+const Node* orChain(BaLexer& lexer, ReadFirst readFirst, ReadRest readRest) {
+  NestingGuard guard(lexer);
+  const Node* first = readFirst(lexer);
+  if (!lexer.peekKeyword(kw::Or)) return first;
+  return binaryTrigger(lexer, first, kw::Or, readRest);
+}
+
+/// port [ or ports ]: the trigger expression of ports joined by "or" alone.
+const Node* readPortDisjunction(BaLexer& lexer) { return orChain(lexer, readTriggerReference, readPortDisjunction); }
 
 }  // namespace
 
@@ -59,10 +105,12 @@ const BehaviorAnnex* parseBehaviourAnnex(BaLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-// name { , name } : classifier [ := constant ] [ { properties } ] ;
+// name { dimension } { , name { dimension } } : classifier [ := constant ] [ { properties } ] ;
 const BehaviorVariable* readVariable(BaLexer& lexer) {
   BehaviourVariableBuilder b;
-  readDeclaredNames<SingleBehaviorVariableBuilder>(lexer, b);
+  readDeclaredNames<SingleBehaviorVariableBuilder>(lexer, b, [&](SingleBehaviorVariableBuilder& single) {
+    while (lexer.peekToken("[")) single.dimension.add(readVariableDimension(lexer));
+  });
   b.type.set(aadl::parser::readComponentReference(lexer, true));
   if (lexer.peekToken(":=")) {
     b.add(lexer.readToken(":="));
@@ -76,7 +124,7 @@ const BehaviorVariable* readVariable(BaLexer& lexer) {
 // name { , name } : [initial] [complete] [final] state ;
 const BehaviorState* readState(BaLexer& lexer) {
   BehaviourStateBuilder b;
-  readDeclaredNames<SingleBehaviorStateBuilder>(lexer, b);
+  readDeclaredNames<SingleBehaviorStateBuilder>(lexer, b, [](SingleBehaviorStateBuilder&) {});
   // Each kind at most once, in this order; anything else stands where "state" is due.
   for (const Keyword* kind : {&kw::Initial, &kw::Complete, &kw::Final})
     if (lexer.peekKeyword(*kind)) b.kind.add(lexer.readKeyword(*kind));
@@ -152,10 +200,13 @@ const DispatchCondition* readDispatchCondition(BaLexer& lexer, const KeywordNode
   return b.build(lexer.arena());
 }
 
-// on internal
+// on internal [ port { or port } ]
 const InternalCondition* readInternalCondition(BaLexer& lexer, const KeywordNode* on) {
-  const KeywordNode* internal = lexer.readKeyword(kw::Internal);
-  return makeOfChildren<InternalCondition>(lexer.arena(), {on, internal});
+  InternalConditionBuilder b;
+  b.add(on);
+  b.add(lexer.readKeyword(kw::Internal));
+  if (lexer.peekIdentifier()) b.expression.set(readPortDisjunction(lexer));
+  return b.build(lexer.arena());
 }
 
 // on trigger-expression
@@ -196,7 +247,9 @@ const TimeoutTrigger* readTimeoutTrigger(BaLexer& lexer) {
     }
     b.add(lexer.readToken(")"));
   }
-  if (aadl::parser::peekNumeral(lexer) || lexer.peekIdentifier()) b.timeout.set(readTime(lexer));
+  // A time starts with a number, a name or a property constant.
+  if (aadl::parser::peekNumeral(lexer) || lexer.peekIdentifier() || lexer.peekToken("#"))
+    b.timeout.set(readTime(lexer));
   return b.build(lexer.arena());
 }
 
@@ -210,27 +263,14 @@ const AccessTrigger* readAccessTrigger(BaLexer& lexer) {
 // conjunction [ or trigger-expression ]
 const Node* readTriggerExpression(BaLexer& lexer) {
   // Both operators nest through here.
-  NestingGuard guard(lexer);
-  const Node* first = readAccessConjunction(lexer);
-  if (!lexer.peekKeyword(kw::Or)) return first;
-  BinaryTriggerBuilder b;
-  b.left.set(first);
-  b.op.set(lexer.readKeyword(kw::Or));
-  b.right.set(readTriggerExpression(lexer));
-  return b.build(lexer.arena());
+  return orChain(lexer, readAccessConjunction, readTriggerExpression);
 }
 
 // identifier { . identifier } [ and trigger-expression ]
 const Node* readAccessConjunction(BaLexer& lexer) {
-  TriggerReferenceBuilder r;
-  r.reference.set(aadl::parser::readModelReference(lexer));
-  const TriggerReference* reference = r.build(lexer.arena());
+  const TriggerReference* reference = readTriggerReference(lexer);
   if (!lexer.peekKeyword(kw::And)) return reference;
-  BinaryTriggerBuilder b;
-  b.left.set(reference);
-  b.op.set(lexer.readKeyword(kw::And));
-  b.right.set(readTriggerExpression(lexer));
-  return b.build(lexer.arena());
+  return binaryTrigger(lexer, reference, kw::And, readTriggerExpression);
 }
 
 }  // namespace ba::parser

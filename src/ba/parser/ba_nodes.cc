@@ -28,6 +28,7 @@ const BehaviorVariable* BehaviourVariableBuilder::build(Arena& arena) const {
 const SingleBehaviorVariable* SingleBehaviorVariableBuilder::build(Arena& arena) const {
   auto* n = makeNode<SingleBehaviorVariable>(arena);
   n->name = name;
+  n->dimensions = dimension;
   return n;
 }
 
@@ -59,6 +60,12 @@ const DispatchCondition* DispatchConditionBuilder::build(Arena& arena) const {
   auto* n = makeNode<DispatchCondition>(arena);
   n->trigger = trigger;
   n->frozens = frozen;
+  return n;
+}
+
+const InternalCondition* InternalConditionBuilder::build(Arena& arena) const {
+  auto* n = makeNode<InternalCondition>(arena);
+  n->expression = expression;
   return n;
 }
 
@@ -239,7 +246,7 @@ const NameFragment* NameFragmentBuilder::build(Arena& arena) const {
 const IndexedFragment* IndexedFragmentBuilder::build(Arena& arena) const {
   auto* n = makeNode<IndexedFragment>(arena);
   n->name = name;
-  n->index = index;
+  n->indexes = index;
   return n;
 }
 

@@ -18,12 +18,14 @@
 #include "common/parser/node.h"
 
 namespace aadl::parser {
+struct ArrayDimension;           // "[" size "]"
 struct NumeralNode;              // a run of decimal digits and "_"
 struct PropertyAssociationList;  // { association { association } }
 }  // namespace aadl::parser
 
 namespace ba::parser {
 
+using aadl::parser::ArrayDimension;
 using aadl::parser::ComponentReference;
 using aadl::parser::ElementIdentifier;
 using aadl::parser::ElementReference;
@@ -81,7 +83,7 @@ struct BehaviorAnnex final : Tree<BehaviorAnnex, NodeKind::BehaviorAnnex> {
   static constexpr std::array<std::string_view, 4> fieldNames{"children", "variables", "states", "transitions"};
 };
 
-/// name { , name } : classifier [ := constant ] [ { properties } ] ;
+/// name { "[" size "]" } { , name { "[" size "]" } } : classifier [ := constant ] [ { properties } ] ;
 struct BehaviorVariable final : Tree<BehaviorVariable, NodeKind::BehaviorVariable> {
   List<SingleBehaviorVariable> names{this};  ///< never empty
   Field<ComponentReference> type{this};
@@ -92,11 +94,12 @@ struct BehaviorVariable final : Tree<BehaviorVariable, NodeKind::BehaviorVariabl
                                                               "properties"};
 };
 
-/// One declared variable name (its only child).
+/// One declared variable name, then its array dimensions, each with its size.
 struct SingleBehaviorVariable final : Tree<SingleBehaviorVariable, NodeKind::SingleBehaviorVariable> {
   Field<ElementIdentifier> name{this};
-  auto fields() const { return std::tie(children, name); }
-  static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
+  List<ArrayDimension> dimensions{this};  ///< empty for a variable that is no array
+  auto fields() const { return std::tie(children, name, dimensions); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "dimensions"};
 };
 
 /// name { , name } : [initial] [complete] [final] state ;
@@ -152,10 +155,12 @@ struct ExecuteCondition final : Tree<ExecuteCondition, NodeKind::ExecuteConditio
   static constexpr std::array<std::string_view, 1> fieldNames{"children"};
 };
 
-/// on internal: the two keywords are its children.
+/// on internal [ port { or port } ]: the two keywords, then the ports as one trigger
+/// expression.
 struct InternalCondition final : Tree<InternalCondition, NodeKind::InternalCondition> {
-  auto fields() const { return std::tie(children); }
-  static constexpr std::array<std::string_view, 1> fieldNames{"children"};
+  Field<Node> expression{this};  ///< TriggerExpression joined by "or" only; absent after a bare "on internal"
+  auto fields() const { return std::tie(children, expression); }
+  static constexpr std::array<std::string_view, 2> fieldNames{"children", "expression"};
 };
 
 /// A trigger expression as a dispatch trigger (its only child).
@@ -233,9 +238,10 @@ struct Any final : Tree<Any, NodeKind::Any> {
   static constexpr std::array<std::string_view, 1> fieldNames{"children"};
 };
 
-/// target ( !< | !> | >> | ! | ? ) [ ( value { , value } ) ]
+/// target ( !< | !> | >> | ! | ? ) [ ( value { , value } ) ] | *!< | *!>
+/// As a value, the dequeue "target ?" alone.
 struct CommunicationAction final : Tree<CommunicationAction, NodeKind::CommunicationAction> {
-  Field<ValueReference> target{this};
+  Field<ValueReference> target{this};    ///< absent for *!< and *!>
   Field<TokenNode> operatorToken{this};  ///< the field "operator"
   List<Node> parameters{this};                          ///< Value; empty without "("
   auto fields() const { return std::tie(children, target, operatorToken, parameters); }
@@ -255,7 +261,7 @@ struct ConditionalAction final : Tree<ConditionalAction, NodeKind::ConditionalAc
                                                               "elsifConditions", "elsifBranches", "elseBranch"};
 };
 
-/// ( for | forall ) ( name [ : classifier ] in value ) { action-list }
+/// ( for | forall ) ( name [ : classifier [ . implementation ] ] in value ) { action-list }
 struct ForAction final : Tree<ForAction, NodeKind::ForAction> {
   Field<KeywordNode> kind{this};  ///< for or forall as written (hides `Node::kind` by name only)
   Field<ElementIdentifier> iteratorName{this};
@@ -342,7 +348,8 @@ struct RangeValue final : Tree<RangeValue, NodeKind::RangeValue> {
   static constexpr std::array<std::string_view, 3> fieldNames{"children", "start", "end"};
 };
 
-/// # name [ :: name ] | name { :: name } [index] { . ( name [index] | bound ) } [ # name ]
+/// # name [ :: name ] selections | name { :: name } [indexes] selections [ # name selections ],
+/// where selections = { . ( name [indexes] | bound ) }, a bound ending them.
 /// The punctuation and the bound keywords are children of the reference, not fragments.
 struct ValueReference final : Tree<ValueReference, NodeKind::BaValueReference> {
   List<Node> fragments{this};  ///< ValueReferenceFragment, never empty
@@ -361,12 +368,12 @@ struct NameFragment final : Tree<NameFragment, NodeKind::NameFragment> {
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "name"};
 };
 
-/// name [ value ]
+/// name "[" value "]" { "[" value "]" }
 struct IndexedFragment final : Tree<IndexedFragment, NodeKind::IndexedFragment> {
   Field<IdentifierNode> name{this};
-  Field<Node> index{this};  ///< Value
-  auto fields() const { return std::tie(children, name, index); }
-  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "index"};
+  List<Node> indexes{this};  ///< Value, one per pair of brackets, never empty
+  auto fields() const { return std::tie(children, name, indexes); }
+  static constexpr std::array<std::string_view, 3> fieldNames{"children", "name", "indexes"};
 };
 
 /// [ property-set :: ] name, after the "#" that the reference holds.
@@ -397,6 +404,7 @@ struct BehaviourVariableBuilder : BuilderBase {
 
 struct SingleBehaviorVariableBuilder : BuilderBase {
   ModelProperty<ElementIdentifier> name{*this};
+  ModelList<ArrayDimension> dimension{*this};
   const SingleBehaviorVariable* build(Arena& arena) const;
 };
 
@@ -425,6 +433,11 @@ struct DispatchConditionBuilder : BuilderBase {
   ModelOptional<Node> trigger{*this};
   ModelList<ElementReference> frozen{*this};
   const DispatchCondition* build(Arena& arena) const;
+};
+
+struct InternalConditionBuilder : BuilderBase {
+  ModelOptional<Node> expression{*this};
+  const InternalCondition* build(Arena& arena) const;
 };
 
 struct ExternalConditionBuilder : BuilderBase {
@@ -569,7 +582,7 @@ struct NameFragmentBuilder : BuilderBase {
 
 struct IndexedFragmentBuilder : BuilderBase {
   ModelProperty<IdentifierNode> name{*this};
-  ModelProperty<Node> index{*this};
+  ModelList<Node> index{*this};
   const IndexedFragment* build(Arena& arena) const;
 };
 
@@ -579,8 +592,8 @@ struct PropertyFragmentBuilder : BuilderBase {
   const PropertyFragment* build(Arena& arena) const;
 };
 
-/// The four nodes made by their readers from their children alone: `ExecuteCondition`,
-/// `InternalCondition`, `StopTrigger` and `Any`.
+/// The three nodes made by their readers from their children alone: `ExecuteCondition`,
+/// `StopTrigger` and `Any`.
 template <class T>
 const T* makeOfChildren(Arena& arena, std::initializer_list<const Node*> children);
 

@@ -18,7 +18,7 @@ namespace ba::parser {
 /// [variables ...] [states ...] [transitions ...] and the space before the end of the body.
 /// Stops without failing before a word that opens no further section.
 const BehaviorAnnex* parseBehaviourAnnex(BaLexer& lexer);
-/// name { , name } : classifier [ := constant ] [ { properties } ] ;
+/// name { "[" size "]" } { , name { "[" size "]" } } : classifier [ := constant ] [ { properties } ] ;
 const BehaviorVariable* readVariable(BaLexer& lexer);
 /// A boolean, string or numeric literal, or a value reference.
 const Node* readValueConstant(BaLexer& lexer);
@@ -33,7 +33,7 @@ const BehaviorTransition* readTransition(BaLexer& lexer);
 const Node* readCondition(BaLexer& lexer);
 /// dispatch [trigger] [ frozen ports ], after the "on" that `readCondition` read.
 const DispatchCondition* readDispatchCondition(BaLexer& lexer, const KeywordNode* on);
-/// internal, after "on".
+/// internal [ port { or port } ], after "on".
 const InternalCondition* readInternalCondition(BaLexer& lexer, const KeywordNode* on);
 /// trigger-expression, after "on".
 const ExternalCondition* readExternalCondition(BaLexer& lexer, const KeywordNode* on);
@@ -56,17 +56,19 @@ const Node* readAccessConjunction(BaLexer& lexer);
 const ActionBlock* readActionBlock(BaLexer& lexer);
 /// action { ; action } | action { & action }: one action alone is returned unwrapped.
 const Node* readAction(BaLexer& lexer);
-/// One basic or control action, chosen by its first word.
+/// One basic or control action, or a nested action block, chosen by its first word or token.
 const Node* readSingleAction(BaLexer& lexer);
 /// := ( any | value ), after the target.
 const AssignmentAction* readAssignmentAction(BaLexer& lexer, const ValueReference* target);
 /// operator [ ( value { , value } ) ], after the target.
 const CommunicationAction* readCommunicationAction(BaLexer& lexer, const ValueReference* target);
+/// ?, after the port: the dequeue as a value, a communication without parameters.
+const CommunicationAction* readDequeueValue(BaLexer& lexer, const ValueReference* port);
 /// computation ( time [ .. time ] ) [ in binding ( classifier [ , classifier ] ) ]
 const TimedAction* readTimedAction(BaLexer& lexer);
 /// if ( value ) branch { elsif ( value ) branch } [ else branch ] end if
 const ConditionalAction* readConditionalAction(BaLexer& lexer);
-/// ( for | forall ) ( name [ : classifier ] in value ) { action-list }
+/// ( for | forall ) ( name [ : classifier [ . implementation ] ] in value ) { action-list }
 const ForAction* readForAction(BaLexer& lexer);
 /// while ( value ) { action-list }
 const WhileAction* readWhileAction(BaLexer& lexer);
@@ -85,7 +87,7 @@ const Node* readAddition(BaLexer& lexer);
 const Node* readMultiplication(BaLexer& lexer);
 /// ( abs | not ) value | leaf [ ** value ]
 const Node* readFactor(BaLexer& lexer);
-/// ( value ) | reference [ ' meta ] | boolean | string | number
+/// ( value ) | reference [ ' meta | ? ] | boolean | string | number
 const Node* readLeaf(BaLexer& lexer);
 /// One value reference (at "#" or an identifier); what it does not take is left unread.
 const ValueReference* readValueReference(BaLexer& lexer);

@@ -89,18 +89,20 @@ const NameFragment* nameFragment(BaLexer& lexer, const IdentifierNode* name) {
   return b.build(lexer.arena());
 }
 
-// name [ value ]
+// name "[" value "]" { "[" value "]" }
 const IndexedFragment* indexedFragment(BaLexer& lexer, const IdentifierNode* name) {
   NestingGuard guard(lexer);
   IndexedFragmentBuilder b;
   b.name.set(name);
-  b.add(lexer.readToken("["));
-  b.index.set(readValue(lexer));
-  b.add(lexer.readToken("]"));
+  do {
+    b.add(lexer.readToken("["));
+    b.index.add(readValue(lexer));
+    b.add(lexer.readToken("]"));
+  } while (lexer.peekToken("["));
   return b.build(lexer.arena());
 }
 
-/// identifier [ "[" value "]" ]: an indexed fragment or a plain name.
+/// identifier { "[" value "]" }: an indexed fragment or a plain name.
 const Node* readNameOrIndexed(BaLexer& lexer, const IdentifierNode* name) {
   if (lexer.peekToken("[")) return indexedFragment(lexer, name);
   return nameFragment(lexer, name);
@@ -118,6 +120,19 @@ const PropertyFragment* propertyFragment(BaLexer& lexer, bool withSet) {
     b.name.set(first);
   }
   return b.build(lexer.arena());
+}
+
+/// { . ( name [indexes] | bound ) }: a bound ends the selections, and a range's ".." ends
+/// the reference. Inlined: most references are a name alone, and come here on every value.
+[[gnu::always_inline]] inline void readSelections(BaLexer& lexer, ValueReferenceBuilder& b) {
+  while (lexer.peekToken(".") && !lexer.peekToken("..")) {
+    b.add(lexer.readToken("."));
+    if (lexer.peekOneOfKeywords(boundWords)) {
+      b.add(lexer.readOneOfKeywords(boundWords));
+      return;
+    }
+    b.fragment.add(readNameOrIndexed(lexer, lexer.readIdentifier()));
+  }
 }
 
 }  // namespace
@@ -166,12 +181,13 @@ const Node* readFactor(BaLexer& lexer) {
   return first;
 }
 
-// ( value ) | reference [ ' ( count | fresh | updated ) ] | true | false | string | number
+// ( value ) | reference [ ' ( count | fresh | updated ) | ? ] | true | false | string | number
 const Node* readLeaf(BaLexer& lexer) {
   if (lexer.peekToken("(")) return parenthesis(lexer);
   if (lexer.peekToken("#") || lexer.peekIdentifier()) {
     const ValueReference* reference = readValueReference(lexer);
     if (lexer.peekToken("'")) return meta(lexer, reference);
+    if (lexer.peekToken("?")) return readDequeueValue(lexer, reference);
     return reference;
   }
   if (lexer.peekOneOfKeywords(booleanWords)) return aadl::parser::readBooleanLiteral(lexer);
@@ -181,13 +197,14 @@ const Node* readLeaf(BaLexer& lexer) {
   lexer.parsingFailure("value");
 }
 
-// # name [ :: name ] | name { :: name } [index] { . ( name [index] | bound ) } [ # name ]
+// # name [ :: name ] selections | name { :: name } [indexes] selections [ # name selections ]
 const ValueReference* readValueReference(BaLexer& lexer) {
   ValueReferenceBuilder b;
   if (lexer.peekToken("#")) {
-    // Nothing follows a leading property.
+    // Only selections follow a leading property.
     b.add(lexer.readToken("#"));
     b.fragment.add(propertyFragment(lexer, true));
+    readSelections(lexer, b);
     return b.build(lexer.arena());
   }
   const IdentifierNode* current = lexer.readIdentifier();
@@ -197,20 +214,12 @@ const ValueReference* readValueReference(BaLexer& lexer) {
     current = lexer.readIdentifier();
   }
   b.fragment.add(readNameOrIndexed(lexer, current));
-  // A bound keyword ends the selections; a range's ".." ends the reference.
-  bool bound = false;
-  while (!bound && lexer.peekToken(".") && !lexer.peekToken("..")) {
-    b.add(lexer.readToken("."));
-    if (lexer.peekOneOfKeywords(boundWords)) {
-      b.add(lexer.readOneOfKeywords(boundWords));
-      bound = true;
-    } else {
-      b.fragment.add(readNameOrIndexed(lexer, lexer.readIdentifier()));
-    }
-  }
+  readSelections(lexer, b);
+  // Also after a bound: x.lower_bound#p.
   if (lexer.peekToken("#")) {
     b.add(lexer.readToken("#"));
     b.fragment.add(propertyFragment(lexer, false));
+    readSelections(lexer, b);
   }
   return b.build(lexer.arena());
 }

@@ -1,6 +1,7 @@
 // Behavior Annex facts that the golden models cannot show: priorities beyond the plain
-// numbers, the while action that ends the export wherever it stands, and the numbers of an
-// action walk that does not start at 1.
+// numbers, the texts of variable dimensions and internal ports however they are spaced, the
+// while action that ends the export wherever it stands, and the numbers of an action walk that
+// does not start at 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,40 @@ TEST(BehaviorAnnexTest, PrioritiesAsFactIntegers) {
   // No digit string, however long, can make the reading fail.
   EXPECT_EQ(aadl::transformation::priorityValue(std::string(10000, '9')), 2147483647);
   EXPECT_EQ(aadl::transformation::priorityValue(""), 0);
+}
+
+TEST(BehaviorAnnexTest, VariableDimensionsAndInternalPortsAsTheirTexts) {
+  struct Case {
+    std::string name, body;
+    std::vector<std::string> facts;  ///< the facts of the annex
+  };
+  const std::vector<Case> cases = {
+      {"dimensions per name, NIL without",
+       "variables a, b[2][PS::N] : T := 1;",
+       {"isBAVariable('P','T','NIL','unnamed_A1','a','T','NIL','1',5).",
+        "isBAVariable('P','T','NIL','unnamed_A1','b','T','[2][PS::N]','1',5)."}},
+      {"one blank where space or comments stood",
+       "variables m [ 2 ] -- rows\n  [3]: T;",
+       {"isBAVariable('P','T','NIL','unnamed_A1','m','T','[ 2 ] [3]','',5)."}},
+      {"internal ports as the operand, with no trigger fact",
+       "states s : initial state;\ntransitions t : s -[ on internal p or q.r or s ]-> s;",
+       {"isBAState('P','T','NIL','unnamed_A1','s','INITIAL',5).",
+        "isBACondition('P','T','NIL','unnamed_A1','t',1,'on internal','p or q.r or s',6).",
+        "isBATransition('P','T','NIL','unnamed_A1','t','s','s',0,6)."}},
+      {"a bare internal condition keeps NIL",
+       "states s : initial state;\ntransitions t : s -[ on internal ]-> s;",
+       {"isBAState('P','T','NIL','unnamed_A1','s','INITIAL',5).",
+        "isBACondition('P','T','NIL','unnamed_A1','t',1,'on internal','NIL',6).",
+        "isBATransition('P','T','NIL','unnamed_A1','t','s','s',0,6)."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Export result = exportOf(modelWith(c.body));
+    EXPECT_EQ(result.failure, "");
+    // After the version, package and type facts; before the type's end.
+    ASSERT_EQ(result.facts.size(), c.facts.size() + 5);
+    EXPECT_EQ(std::vector<std::string>(result.facts.begin() + 3, result.facts.end() - 2), c.facts);
+  }
 }
 
 TEST(BehaviorAnnexTest, AWhileActionEndsTheExportWhereverItStands) {

@@ -21,6 +21,20 @@ TEST(ActionBlocks, Forms) {
        "ActionBlock[{ ActionSet[CommunicationAction[{a} !] & CommunicationAction[{b} !]] }]"},
       {"timeout", "{ x := 1 } timeout 5 ms", "ActionBlock[{ AssignmentAction[{x} := {1}] } timeout {5 ms}]"},
       {"timeout in capitals", "{ x := 1 } TIMEOUT 5 ms", "ActionBlock[{ AssignmentAction[{x} := {1}] } TIMEOUT {5 ms}]"},
+      {"timeout by a property constant", "{ x := 1 } timeout #PS::c min",
+       "ActionBlock[{ AssignmentAction[{x} := {1}] } timeout {#PS::c min}]"},
+      // Blocks nest as actions, with their own timeouts.
+      {"a block in a block", "{ {a := 1} }", "ActionBlock[{ ActionBlock[{ AssignmentAction[{a} := {1}] }] }]"},
+      {"blocks in a sequence", "{ a := 1; { b := 2; c := 3 } timeout 1 ms; {d!} }",
+       "ActionBlock[{ ActionSequence[AssignmentAction[{a} := {1}] ; ActionBlock[{ ActionSequence[AssignmentAction[{b} "
+       ":= {2}] ; AssignmentAction[{c} := {3}]] } timeout {1 ms}] ; ActionBlock[{ CommunicationAction[{d} !] }]] }"
+       "]"},
+      {"blocks in a set", "{ {a := 1} & {b := 2} }",
+       "ActionBlock[{ ActionSet[ActionBlock[{ AssignmentAction[{a} := {1}] }] & ActionBlock[{ AssignmentAction[{b} := "
+       "{2}] }]] }]"},
+      {"lock and unlock of all shared data", "{ *!<; x := 1; *!> }",
+       "ActionBlock[{ ActionSequence[CommunicationAction[*!<] ; AssignmentAction[{x} := {1}] ; CommunicationAction[*!>]] "
+       "}]"},
   };
   expectOutlines(cases, block);
 
@@ -51,8 +65,13 @@ TEST(ActionBlocks, Failures) {
       {"no opening brace", "x := 1", "Expecting { at line 1, column 1 but is 'x := 1'"},
       {"an action that begins with a hash", "{ #p := 1 }", "Expecting action at line 1, column 3 but is '#p := 1 }'"},
       {"an action that begins with a digit", "{ 1 }", "Expecting action at line 1, column 3 but is '1 }'"},
-      {"blocks do not nest", "{ { x := 1 } }", "Expecting action at line 1, column 3 but is '{ x := 1 } }'"},
       {"a keyword that starts no action", "{ end }", "Expecting action at line 1, column 3 but is 'end }'"},
+      {"an empty nested block", "{ { } }", "Expecting action at line 1, column 5 but is '} }'"},
+      {"an unclosed nested block", "{ { x := 1 }", "Expecting } at line 1, column 13 but is 'EOF'"},
+      {"lock written apart", "{ * !< }", "Expecting action at line 1, column 3 but is '* !< }'"},
+      {"lock of all without its sign", "{ *! }", "Expecting action at line 1, column 3 but is '*! }'"},
+      {"lock of all takes no parameters", "{ *!<(x) }", "Expecting } at line 1, column 6 but is '(x) }'"},
+      {"a dequeue value takes no parameters", "{ x := p?(y) }", "Expecting } at line 1, column 10 but is '(y) }'"},
   };
   expectFailures(cases, block);
 }
@@ -69,6 +88,11 @@ TEST(BasicActions, AssignmentsAndCommunications) {
       {"unlock", "p!>", "CommunicationAction[{p} !>]"},
       {"freeze", "p >>", "CommunicationAction[{p} >>]"},
       {"receive", "p?(x)", "CommunicationAction[{p} ? ( {x} )]"},
+      {"assignment of a dequeued value", "x := p?", "AssignmentAction[{x} := CommunicationAction[{p} ?]]"},
+      {"dequeued values as parameters", "q!(p?, r? + 1)",
+       "CommunicationAction[{q} ! ( CommunicationAction[{p} ?] , {r? + 1} )]"},
+      {"lock of all", "*!<", "CommunicationAction[*!<]"},
+      {"unlock of all", "*!>", "CommunicationAction[*!>]"},
   };
   expectOutlines(cases, action);
 
@@ -96,6 +120,14 @@ TEST(BasicActions, AssignmentsAndCommunications) {
   ASSERT_NE(receive, nullptr);
   EXPECT_TRUE(receive->parameters.empty());
   EXPECT_EQ(receive->children.size(), 2u);
+
+  Lexing all("  *!>");
+  const auto* unlock = readWhole<CommunicationAction>(all, action);
+  ASSERT_NE(unlock, nullptr);
+  EXPECT_EQ(unlock->target, nullptr);
+  EXPECT_EQ(unlock->operatorToken->value(), "*!>");
+  EXPECT_EQ(unlock->children.size(), 1u);
+  EXPECT_EQ(getPosition(*unlock).column, 3);
 }
 
 TEST(BasicActions, Failures) {
@@ -168,6 +200,16 @@ TEST(ControlActions, Forms) {
       {"while", "while (c) { x := 1 }", "WhileAction[while ( {c} ) { AssignmentAction[{x} := {1}] }]"},
       {"do until with a sequence", "do x := 1; y := 2 until (c)",
        "DoUntilAction[do ActionSequence[AssignmentAction[{x} := {1}] ; AssignmentAction[{y} := {2}]] until ( {c} )]"},
+      {"do until with a block", "do { a := 1 } until (c)",
+       "DoUntilAction[do ActionBlock[{ AssignmentAction[{a} := {1}] }] until ( {c} )]"},
+      {"a block in a braced branch", "if (c) { {x := 1} } end if",
+       "ConditionalAction[if ( {c} ) { ActionBlock[{ AssignmentAction[{x} := {1}] }] } end if]"},
+      {"a block as a loop body", "while (c) { { x := 1 } }",
+       "WhileAction[while ( {c} ) { ActionBlock[{ AssignmentAction[{x} := {1}] }] }]"},
+      {"iterator typed by an implementation", "for (i : P::T.v1 in s) { x := i }",
+       "ForAction[for ( {i} : {P::T.v1} in {s} ) { AssignmentAction[{x} := {i}] }]"},
+      {"condition with a dequeued value", "while (p? > 0) { x := 1 }",
+       "WhileAction[while ( {p? > 0} ) { AssignmentAction[{x} := {1}] }]"},
       {"nesting", "while (c) { for (i in s) { if (d) x := i end if } }",
        "WhileAction[while ( {c} ) { ForAction[for ( {i} in {s} ) { ConditionalAction[if ( {d} ) "
        "AssignmentAction[{x} := {i}] end if] }] }]"},
@@ -213,6 +255,14 @@ TEST(ControlActions, Fields) {
   EXPECT_EQ(getPosition(*f->children.back()).line, 3);
   EXPECT_EQ(getPosition(*f).column, 1);
 
+  Lexing typed("for (i : P::T.v1 in s) { x := i }");
+  const auto* t = readWhole<ForAction>(typed, action);
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->iteratorType, nullptr);
+  EXPECT_EQ(t->iteratorType->fullName(), "p::t.v1");
+  ASSERT_NE(t->iteratorType->specifier, nullptr);
+  EXPECT_EQ(t->iteratorType->specifier->value(), "v1");
+
   Lexing until("do x := 1 until (c)");
   const auto* d = readWhole<DoUntilAction>(until, action);
   ASSERT_NE(d, nullptr);
@@ -230,12 +280,15 @@ TEST(ControlActions, Failures) {
       {"end without if", "if (c) x := 1 end loop", "Expecting keyword 'if' at line 1, column 19 but is 'loop'"},
       {"no parenthesis after if", "if c x := 1 end if", "Expecting ( at line 1, column 4 but is 'c x := 1 end if'"},
       {"unclosed condition", "while (c { x := 1 }", "Expecting ) at line 1, column 10 but is '{ x := 1 }'"},
-      {"implementation as iterator type", "for (i : T.impl in s) { x := i }",
-       "Expecting keyword 'in' at line 1, column 11 but is '.impl in s) { x := i }'"},
+      {"two dots in the iterator type", "for (i : T.impl.x in s) { x := i }",
+       "Expecting keyword 'in' at line 1, column 16 but is '.x in s) { x := i }'"},
       {"for without braces", "for (i in s) x := 1", "Expecting { at line 1, column 14 but is 'x := 1'"},
       {"while without braces", "while (c) x := 1", "Expecting { at line 1, column 11 but is 'x := 1'"},
       {"for without the closing brace", "for (i in s) { x := 1", "Expecting } at line 1, column 22 but is 'EOF'"},
-      {"do with braces", "do { x := 1 } until (c)", "Expecting action at line 1, column 4 but is '{ x := 1 } until (c)'"},
+      {"do with a block then more", "do { x := 1 } y := 2 until (c)",
+       "Expecting keyword 'until' at line 1, column 15 but is 'y := 2 until (c)'"},
+      {"a block then more in a braced branch", "if (c) { x := 1 }; { y := 2 } end if",
+       "Expecting keyword 'end' at line 1, column 18 but is '; { y := 2 } end if'"},
       {"do without until", "do x := 1", "Expecting keyword 'until' at line 1, column 10 but is 'EOF'"},
       {"keyword as iterator", "for (state in s) { x := 1 }", "Expecting identifier at line 1, column 6 but is 'state'"},
   };

@@ -79,8 +79,31 @@ TEST(Variables, Forms) {
        "BehaviorVariable[SingleBehaviorVariable[{n}] : {T} := {0} {{P => 1;}} ;] | 1 | t | IntegerLiteral | properties"},
       {"AADL words as names", "data, port : T;",
        "BehaviorVariable[SingleBehaviorVariable[{data}] , SingleBehaviorVariable[{port}] : {T} ;] | 2 | t | NIL"},
+      // Array declarators: each name with its own dimensions, sizes by number or property constant.
+      {"array", "v[10] : T;", "BehaviorVariable[SingleBehaviorVariable[{v} ArrayDimension[[ 10 ]]] : {T} ;] | 1 | t | NIL"},
+      {"two dimensions by a constant and a number", "v[PS::N][2] : T;",
+       "BehaviorVariable[SingleBehaviorVariable[{v} ArrayDimension[[ {PS::N} ]] ArrayDimension[[ 2 ]]] : {T} ;] | 1 | "
+       "t | NIL"},
+      {"dimensions of one name among several", "a, b [ N ] [2], c : T := 3;",
+       "BehaviorVariable[SingleBehaviorVariable[{a}] , SingleBehaviorVariable[{b} ArrayDimension[[ {N} ]] "
+       "ArrayDimension[[ 2 ]]] , SingleBehaviorVariable[{c}] : {T} := {3} ;] | 3 | t | IntegerLiteral"},
   };
   expectCases(cases, variable, describe);
+
+  Lexing array("a[4], b[PS::N][2] : T;");
+  const auto* arrays = readWhole<BehaviorVariable>(array, variable);
+  ASSERT_NE(arrays, nullptr);
+  ASSERT_EQ(arrays->names.size(), 2u);
+  const SingleBehaviorVariable* b = arrays->names[1];
+  ASSERT_EQ(b->dimensions.size(), 2u);
+  EXPECT_EQ(b->dimensions[0]->constantSize, nullptr);
+  EXPECT_EQ(b->dimensions[0]->reference->fullName(), "ps::n");
+  EXPECT_EQ(shortenText(*b->dimensions[1]->constantSize), "2");
+  EXPECT_EQ(b->dimensions[1], b->children[2]);
+  // The name alone is the variable's name and position.
+  EXPECT_EQ(b->name->fullName(), "b");
+  EXPECT_EQ(getPosition(*b).column, 7);
+  EXPECT_TRUE(arrays->names[0]->dimensions.size() == 1 && arrays->names[0]->dimensions[0]->reference == nullptr);
 
   Lexing l("n : T := 5;");
   const auto* v = readWhole<BehaviorVariable>(l, variable);
@@ -97,6 +120,12 @@ TEST(Variables, Failures) {
       {"any as a name", "any : T;", "Expecting identifier at line 1, column 1 but is 'any'"},
       {"no colon", "x T;", "Expecting : at line 1, column 3 but is 'T;'"},
       {"no classifier", "x : ;", "Expecting identifier at line 1, column 5 but is ';'"},
+      {"open dimension", "v[] : T;", "Expecting identifier at line 1, column 3 but is '] : T;'"},
+      {"signed size", "v[-1] : T;", "Expecting identifier at line 1, column 3 but is '-1] : T;'"},
+      {"real size", "v[2.5] : T;", "Expecting ] at line 1, column 4 but is '.5] : T;'"},
+      {"implementation as size", "v[PS::N.x] : T;", "Expecting ] at line 1, column 8 but is '.x] : T;'"},
+      {"expression as size", "v[N + 1] : T;", "Expecting ] at line 1, column 5 but is '+ 1] : T;'"},
+      {"unclosed dimension", "v[2 : T;", "Expecting ] at line 1, column 5 but is ': T;'"},
   };
   expectFailures(cases, variable);
 
@@ -151,6 +180,7 @@ TEST(States, Failures) {
       {"names without a comma", "a b : state;", "Expecting : at line 1, column 3 but is 'b : state;'"},
       {"comma before the colon", "a, : state;", "Expecting identifier at line 1, column 4 but is ': state;'"},
       {"keyword as a name", "final : state;", "Expecting identifier at line 1, column 1 but is 'final'"},
+      {"states are no arrays", "s[2] : state;", "Expecting : at line 1, column 2 but is '[2] : state;'"},
   };
   expectFailures(cases, state);
 

@@ -77,6 +77,17 @@ TEST(Conditions, Forms) {
       {"external on a word that begins with internal", "on internal_port",
        "ExternalCondition[on TriggerReference[{internal_port}]] | on"},
       {"internal", "on internal", "InternalCondition[on internal] | on internal"},
+      // The ports of an internal condition are one trigger expression, joined by "or" alone.
+      {"internal with a port", "on internal p", "InternalCondition[on internal TriggerReference[{p}]] | on internal"},
+      {"internal with ports", "ON Internal p OR q or r",
+       "InternalCondition[ON Internal BinaryTrigger[TriggerReference[{p}] OR BinaryTrigger[TriggerReference[{q}] or "
+       "TriggerReference[{r}]]]] | ON Internal"},
+      {"internal ports take no and", "on internal p and q", "InternalCondition[on internal TriggerReference[{p}]] | on internal",
+       "and q"},
+      {"internal ports take no parentheses", "on internal (p)", "InternalCondition[on internal] | on internal", "(p)"},
+      {"a dequeued value", "p? > 0", "ExecuteCondition[{p? > 0}] | "},
+      {"timeout by a property constant", "on dispatch timeout #PS::c min",
+       "DispatchCondition[on dispatch TimeoutTrigger[timeout {#PS::c min}]] | on dispatch | timeout #PS::c min"},
       {"a word that begins with on", "online", "ExecuteCondition[{online}] | "},
       {"timeout", "timeout", "ExecuteCondition[timeout] | timeout"},
       {"otherwise in capitals", "Otherwise", "ExecuteCondition[Otherwise] | Otherwise"},
@@ -103,6 +114,19 @@ TEST(Conditions, FieldsAndPositions) {
   EXPECT_EQ(getPosition(*d), (common::parser::Position{2, 1, 3}));
   EXPECT_EQ(common::parser::getPreviousSpace(*d), "");
 
+  Lexing i("on internal p or q");
+  const auto* internal = readWhole<InternalCondition>(i, condition);
+  ASSERT_NE(internal, nullptr);
+  ASSERT_EQ(internal->children.size(), 3u);
+  EXPECT_EQ(internal->expression, internal->children[2]);
+  EXPECT_TRUE(common::parser::isa<BinaryTrigger>(internal->expression));
+  EXPECT_EQ(shortenText(*internal->expression), "p or q");
+
+  Lexing bare("on internal");
+  const auto* alone = readWhole<InternalCondition>(bare, condition);
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(alone->expression, nullptr);
+
   Lexing e("on a");
   const auto* external = readWhole<ExternalCondition>(e, condition);
   ASSERT_NE(external, nullptr);
@@ -128,6 +152,9 @@ TEST(DispatchTriggers, Timeout) {
       {"or in any case", "timeout (p OR q)", "TimeoutTrigger[timeout ( {p} OR {q} )] | 2 | NIL"},
       {"a port named like or", "timeout (p or orbit)", "TimeoutTrigger[timeout ( {p} or {orbit} )] | 2 | NIL"},
       {"in capitals", "TIMEOUT", "TimeoutTrigger[TIMEOUT] | 0 | NIL"},
+      {"time by a property constant", "timeout #PS::c min", "TimeoutTrigger[timeout {#PS::c min}] | 0 | #PS::c min"},
+      {"ports and a property constant", "timeout (p) #c * 2 ms",
+       "TimeoutTrigger[timeout ( {p} ) {#c * 2 ms}] | 1 | #c * 2 ms"},
   };
   expectCases(cases, timeoutTrigger, describe);
 
@@ -136,6 +163,8 @@ TEST(DispatchTriggers, Timeout) {
       {"comma between ports", "timeout (p, q)", "Expecting ) at line 1, column 11 but is ', q)'"},
       {"or twice", "timeout (p or or q)", "Expecting identifier at line 1, column 15 but is 'or'"},
       {"a word that begins with or", "timeout (p orbit)", "Expecting ) at line 1, column 12 but is 'orbit)'"},
+      {"a property constant without a unit", "timeout #PS::c )", "Expecting identifier at line 1, column 16 but is ')'"},
+      {"a lone hash", "timeout # )", "Expecting identifier at line 1, column 11 but is ')'"},
   };
   expectFailures(failures, timeoutTrigger);
 }
@@ -165,6 +194,8 @@ TEST(Conditions, Failures) {
       {"keyword as a frozen port", "on dispatch frozen stop", "Expecting identifier at line 1, column 20 but is 'stop'"},
       {"bad timeout time", "on dispatch timeout 5 )", "Expecting identifier at line 1, column 23 but is ')'"},
       {"bad execute value", "x + ]->", "Expecting value at line 1, column 5 but is ']->'"},
+      {"internal or without a port", "on internal p or ]->", "Expecting identifier at line 1, column 18 but is ']->'"},
+      {"keyword as an internal port", "on internal p or stop", "Expecting identifier at line 1, column 18 but is 'stop'"},
   };
   expectFailures(cases, condition);
 }

@@ -3,6 +3,7 @@
 // limits of very deep and very long annexes.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ba_test_support.h"
@@ -98,6 +99,30 @@ TEST(Model, IdentifierIndexKeys) {
   EXPECT_FALSE(index.find("pkg::t.broken.behavior_specification.s"));   // raw text
 }
 
+TEST(Model, WiderFormsAreIndexedAsTheNarrowOnes) {
+  // Array variables, an internal condition with ports, nested blocks and dequeued values:
+  // the index holds the variables, states and transitions under their names alone.
+  auto p = test_support::parseText(modelWith(
+      "variables v[10], w[PS::N][2] : T;\nstates s : initial state;\n"
+      "transitions t : s -[ on internal p or q ]-> s { {x := p?}; *!< };\nu : s -[ p? ]-> s;"));
+  ASSERT_NE(p->spec(), nullptr) << p->errorText();
+  EXPECT_EQ(p->errorText(), "");
+  ASSERT_NE(tree(*annexes(*p)[0]), nullptr);
+  const auto& index = p->context.identifierIndex();
+  for (const char* key : {"p::t.i.behavior_specification.v", "p::t.i.behavior_specification.w",
+                          "p::t.i.behavior_specification.s", "p::t.i.behavior_specification.t",
+                          "p::t.i.behavior_specification.u"}) {
+    auto entry = index.find(key);
+    ASSERT_TRUE(entry) << key;
+  }
+  EXPECT_EQ(index.find("p::t.i.behavior_specification.v")->node->kind, NodeKind::SingleBehaviorVariable);
+  std::vector<std::string> keys;
+  index.forEach([&](std::string_view key, const auto&) {
+    if (key.starts_with("p::t.i.behavior_specification.")) keys.emplace_back(key);
+  });
+  EXPECT_EQ(keys.size(), 5u);
+}
+
 TEST(Model, EarlyStopFailsTheFileAtTheCloser) {
   static constexpr struct {
     std::string_view name, body, error;
@@ -129,7 +154,11 @@ TEST(Model, DeepNestingFailsTheAnnexNotTheProgram) {
   const std::string deepTrigger = "transitions s -[ on " + repeated("p", " or ", 100000) + " ]-> s;";
   const std::string deepIf = "transitions s -[ ]-> s { " + repeated("if (c)", " ", 5000) + " x := 1 " +
                              repeated("end if", " ", 5000) + " };";
-  for (const std::string* body : {&deepValue, &deepParentheses, &deepIndex, &deepTrigger, &deepIf}) {
+  const std::string deepBlock = "transitions s -[ ]-> s " + std::string(5000, '{') + " x := 1 " +
+                                std::string(5000, '}') + ";";
+  const std::string deepPorts = "transitions s -[ on internal " + repeated("p", " or ", 100000) + " ]-> s;";
+  for (const std::string* body : {&deepValue, &deepParentheses, &deepIndex, &deepTrigger, &deepIf, &deepBlock,
+                                  &deepPorts}) {
     SCOPED_TRACE(body->substr(0, 40));
     auto p = test_support::parseText(modelWith(*body));
     ASSERT_NE(p->spec(), nullptr) << p->errorText();

@@ -59,6 +59,12 @@ TEST(Values, GroupToTheRight) {
       {"no meta after a literal", "true'count", "true", "'count"},
       {"a word starting like a keyword", "trueish", "trueish"},
       {"stops before then", "a > 0 then", "(a > 0)", "then"},
+      {"dequeue as an operand", "p? + 1", "(p? + 1)"},
+      {"dequeue on the right", "x > p ?", "(x > p ?)"},
+      {"dequeue of a path", "s.p[1]?", "s.p[1]?"},
+      {"a dequeue takes no parameters", "p?(x)", "p?", "(x)"},
+      {"one dequeue only", "p??", "p?", "?"},
+      {"no dequeue after parentheses", "(p)?", "[p]", "?"},
       {"stops before a closing bracket", "x ]-> s", "x", "]-> s"},
   };
   expectCases(cases, value, [](const Node& n) { return bracketed(n); });
@@ -85,6 +91,8 @@ TEST(Values, NodeKindsAndOperatorLeaves) {
       {"1.5", NodeKind::RealLiteral, ""},
       {"x'count", NodeKind::MetaExpression, ""},
       {"(x)", NodeKind::BaParenthesisExpression, ""},
+      // The dequeue is the communication of the same form, standing as a value.
+      {"p?", NodeKind::CommunicationAction, ""},
       {"1 .. 2", NodeKind::RangeValue, ""},
   };
   for (const auto& c : cases) {
@@ -93,7 +101,7 @@ TEST(Values, NodeKindsAndOperatorLeaves) {
     const Node* n = readWhole<Node>(l, value);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->kind, c.kind);
-    EXPECT_TRUE(isValue(n));
+    EXPECT_EQ(isValue(n), c.kind != NodeKind::CommunicationAction);
     std::string ops;
     auto collect = [&](const common::parser::List<Node>& leaves) {
       for (const Node* op : leaves) ops.append(ops.empty() ? "" : "|").append(shortenText(*op));
@@ -139,6 +147,19 @@ TEST(Values, FieldsAndTexts) {
   EXPECT_EQ(*m->keyword->keyword, kw::Fresh);
   // The blank before the quote stays with the quote.
   EXPECT_EQ(common::parser::getPreviousSpace(*m->children[1]), " ");
+
+  Lexing dequeue("x := p ?");
+  auto out = test_support::runReader(dequeue, [](BaLexer& l) { return readAction(l); });
+  const auto* assignment = common::parser::dynCast<AssignmentAction>(out.node);
+  ASSERT_NE(assignment, nullptr);
+  const auto* port = common::parser::dynCast<CommunicationAction>(assignment->assignedValue);
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(shortenText(*port->target), "p");
+  EXPECT_EQ(port->operatorToken->value(), "?");
+  EXPECT_TRUE(port->parameters.empty());
+  // What the fact export writes for the assigned value, and for it as a parameter.
+  EXPECT_EQ(shortenText(*port), "p ?");
+  EXPECT_EQ(getValue(*port), "p?");
 
   Lexing boolean("TRUE");
   const auto* literal = readWhole<aadl::parser::BooleanLiteral>(boolean, value);
@@ -197,13 +218,33 @@ TEST(ValueReferences, FormsFullNamesAndRests) {
       {"stops before a range after a selection", "x.f..y", "ValueReference[NameFragment[x] . NameFragment[f]] = x.f",
        "..y"},
       {"blanks and comments between tokens", "X . -- c\n Y", "ValueReference[NameFragment[X] . NameFragment[Y]] = x . y"},
-      {"nothing after a leading property", "#p::q::r", "ValueReference[# PropertyFragment[p :: q]] = #p::q", "::r"},
+      {"no path after a leading property", "#p::q::r", "ValueReference[# PropertyFragment[p :: q]] = #p::q", "::r"},
       {"no set after a trailing property", "x#p::q", "ValueReference[NameFragment[x] # PropertyFragment[p]] = x#p",
        "::q"},
-      {"one index only", "x[1][2]", "ValueReference[IndexedFragment[x [ {1} ]]] = x[1]", "[2]"},
       {"range as index", "x[i .. j]", "ValueReference[IndexedFragment[x [ {i .. j} ]]] = x[i .. j]"},
       {"AADL words are names", "data.port", "ValueReference[NameFragment[data] . NameFragment[port]] = data.port"},
-      {"nothing after a property", "x#p.q", "ValueReference[NameFragment[x] # PropertyFragment[p]] = x#p", ".q"},
+      // Several indexes belong to one fragment; selections go on after them.
+      {"two indexes", "x[1][2]", "ValueReference[IndexedFragment[x [ {1} ] [ {2} ]]] = x[1][2]"},
+      {"indexes on a selection", "a.b[0][1]",
+       "ValueReference[NameFragment[a] . IndexedFragment[b [ {0} ] [ {1} ]]] = a.b[0][1]"},
+      {"indexes with blanks, then a selection", "m [i] [j + 1] .f",
+       "ValueReference[IndexedFragment[m [ {i} ] [ {j + 1} ]] . NameFragment[f]] = m [i] [j + 1] .f"},
+      {"no path after indexes", "x[1][2]::b", "ValueReference[IndexedFragment[x [ {1} ] [ {2} ]]] = x[1][2]", "::b"},
+      // Selections after a property, leading or trailing.
+      {"bound after a leading property", "#PS::r.upper_bound",
+       "ValueReference[# PropertyFragment[PS :: r] . upper_bound] = #ps::r.upper_bound"},
+      {"field after a trailing property", "T#Enum.Off",
+       "ValueReference[NameFragment[T] # PropertyFragment[Enum] . NameFragment[Off]] = t#enum.off"},
+      {"fields after a property", "x#p.q.r[1]",
+       "ValueReference[NameFragment[x] # PropertyFragment[p] . NameFragment[q] . IndexedFragment[r [ {1} ]]] = "
+       "x#p.q.r[1]"},
+      {"bound, property, bound", "x.lower_bound#P.upper_bound",
+       "ValueReference[NameFragment[x] . lower_bound # PropertyFragment[P] . upper_bound] = x.lower_bound#p.upper_bound"},
+      {"a bound still ends the selections after a property", "#p.upper_bound.y",
+       "ValueReference[# PropertyFragment[p] . upper_bound] = #p.upper_bound", ".y"},
+      {"one property only", "x#p.q#r", "ValueReference[NameFragment[x] # PropertyFragment[p] . NameFragment[q]] = x#p.q",
+       "#r"},
+      {"stops before a range after a property", "#p..q", "ValueReference[# PropertyFragment[p]] = #p", "..q"},
   };
   expectCases(cases, reference, describe);
 }
@@ -216,12 +257,26 @@ TEST(ValueReferences, Fragments) {
   const auto* indexed = common::parser::dynCast<IndexedFragment>(r->fragments[1]);
   ASSERT_NE(indexed, nullptr);
   EXPECT_EQ(indexed->name->value(), "b");
-  EXPECT_EQ(bracketed(*indexed->index), "(i + 1)");
+  ASSERT_EQ(indexed->indexes.size(), 1u);
+  EXPECT_EQ(bracketed(*indexed->indexes[0]), "(i + 1)");
   const auto* property = common::parser::dynCast<PropertyFragment>(r->fragments[2]);
   ASSERT_NE(property, nullptr);
   EXPECT_EQ(property->propertySet, nullptr);
   EXPECT_EQ(property->name->value(), "p");
   EXPECT_EQ(common::parser::getFullName(*r), "a.b[i + 1]#p");
+
+  Lexing two("m[i][j + 1]");
+  const auto* m = readWhole<ValueReference>(two, reference);
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->fragments.size(), 1u);
+  const auto* both = common::parser::dynCast<IndexedFragment>(m->fragments[0]);
+  ASSERT_NE(both, nullptr);
+  ASSERT_EQ(both->indexes.size(), 2u);
+  EXPECT_EQ(shortenText(*both->indexes[0]), "i");
+  EXPECT_EQ(bracketed(*both->indexes[1]), "(j + 1)");
+  // The indexes are children of the fragment, between their brackets.
+  EXPECT_EQ(both->indexes[1], both->children[5]);
+  EXPECT_EQ(both->children.size(), 7u);
 }
 
 TEST(ValueReferences, Failures) {
@@ -234,6 +289,10 @@ TEST(ValueReferences, Failures) {
       {"keyword after ::", "a::in", "Expecting identifier at line 1, column 4 but is 'in'"},
       {"unclosed index", "x[1 ;", "Expecting ] at line 1, column 5 but is ';'"},
       {"empty index", "x[]", "Expecting value at line 1, column 3 but is ']'"},
+      {"unclosed second index", "x[1][2 ;", "Expecting ] at line 1, column 8 but is ';'"},
+      {"empty second index", "x[1][]", "Expecting value at line 1, column 6 but is ']'"},
+      {"nothing after a dot after a property", "#p.", "Expecting identifier at line 1, column 4 but is 'EOF'"},
+      {"keyword after a dot after a property", "T#Enum.state", "Expecting identifier at line 1, column 8 but is 'state'"},
   };
   expectFailures(cases, reference);
 }
