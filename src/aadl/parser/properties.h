@@ -47,10 +47,16 @@ const IntegerLiteral* readIntegerLiteral(AadlLexer& lexer, const TokenNode* sign
 const RealLiteral* readRealLiteral(AadlLexer& lexer);
 /// . numeral [ E [+|-] numeral ], after the sign (or nullptr) and the integer part.
 const RealLiteral* readRealLiteral(AadlLexer& lexer, const TokenNode* sign, const NumeralNode* numeral);
+/// "+" or "-" when one follows, else nullptr (consuming nothing).
+const TokenNode* readOptionalSign(AadlLexer& lexer);
 /// [+|-] numeral, then a real literal when "." (not "..") follows, else an integer literal.
 const Node* readNumericLiteral(AadlLexer& lexer);
+/// The same after the sign (or nullptr), which the caller has read to see what follows it.
+const Node* readNumericLiteral(AadlLexer& lexer, const TokenNode* sign);
 /// numeric literal [unit]
 const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer);
+/// The same after the sign (or nullptr).
+const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer, const TokenNode* sign);
 /// " characters " on one line.
 const StringLiteral* readStringLiteral(AadlLexer& lexer);
 /// true | false
@@ -79,6 +85,8 @@ const RecordField* readRecordField(AadlLexer& lexer);
 const ReferenceTerm* readReferenceTerm(AadlLexer& lexer);
 /// classifier ( classifier reference )
 const ClassifierTerm* readClassifierTerm(AadlLexer& lexer);
+/// compute ( function )
+const ComputedTerm* readComputedTerm(AadlLexer& lexer);
 
 // Property associations.
 

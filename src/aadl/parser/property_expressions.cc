@@ -1,5 +1,5 @@
-// Property values: lists, ranges, records, reference and classifier terms, booleans,
-// strings, numbers with units and value references.
+// Property values: lists, ranges, records, reference, classifier and computed terms,
+// booleans, strings, numbers with units and value references, signed or not.
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/properties.h"
@@ -19,12 +19,27 @@ const Node* readListElement(AadlLexer& lexer) {
   return readPropertyExpression(lexer);
 }
 
+// [+|-] constant | [+|-] number [unit], where no name stands first: the token after a sign
+// tells a signed constant from a number.
+const Node* readSignedConstantOrNumber(AadlLexer& lexer) {
+  const TokenNode* sign = readOptionalSign(lexer);
+  if (sign != nullptr && lexer.peekIdentifier()) return readSignedValueReference(lexer, sign);
+  return readNumericLiteralWithUnit(lexer, sign);
+}
+
+// constant | [+|-] constant | [+|-] number [unit]
+const Node* readConstantOrNumber(AadlLexer& lexer) {
+  if (lexer.peekIdentifier()) return readValueReference(lexer);
+  return readSignedConstantOrNumber(lexer);
+}
+
 }  // namespace
 
 // list value | expression
 const Node* readPropertyValue(AadlLexer& lexer) { return readListElement(lexer); }
 
-// string | boolean | classifier term | reference term | record | reference [range] | number [range]
+// string | boolean | classifier term | reference term | record | [sign] constant [range]
+// | computed term | number [range]
 const Node* readPropertyExpression(AadlLexer& lexer) {
   if (lexer.peekToken("\"")) return readStringLiteral(lexer);
   if (lexer.peekOneOfKeywords(booleanWords)) return readBooleanLiteral(lexer);
@@ -37,11 +52,16 @@ const Node* readPropertyExpression(AadlLexer& lexer) {
     return reference;
   }
   if (lexer.peekOneOfTokens(signs) || peekNumeral(lexer)) {
-    const NumericLiteralWithUnit* number = readNumericLiteralWithUnit(lexer);
-    // A name after the number and its unit can only begin a range, which then fails on "..".
-    if (lexer.peekIdentifier() || lexer.peekToken("..")) return readRange(lexer, number);
-    return number;
+    const Node* start = readSignedConstantOrNumber(lexer);
+    // A signed constant goes on as a name does; a name after a number and its unit can only
+    // begin a range, which then fails on "..".
+    if (lexer.peekToken("..") || (isa<NumericLiteralWithUnit>(start) && lexer.peekIdentifier()))
+      return readRange(lexer, start);
+    return start;
   }
+  // After the names: where `compute` is no reserved word (the property lists of Behavior
+  // Annex variables) it stays a name.
+  if (lexer.peekKeyword(kw::Compute)) return readComputedTerm(lexer);
   lexer.parsingFailure("Property expression");
 }
 
@@ -61,25 +81,15 @@ const PropertyValueList* readPropertyListValue(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-namespace {
-
-// reference | number [unit]
-const Node* readRangeBound(AadlLexer& lexer) {
-  if (lexer.peekIdentifier()) return readValueReference(lexer);
-  return readNumericLiteralWithUnit(lexer);
-}
-
-}  // namespace
-
 // start .. end [ delta step ]; the step is part of the text only
 const RangeTerm* readRange(AadlLexer& lexer, const Node* startBound) {
   RangeTermBuilder b;
   b.start.set(startBound);
   b.add(lexer.readToken(".."));
-  b.endBound.set(readRangeBound(lexer));
+  b.endBound.set(readConstantOrNumber(lexer));
   if (lexer.peekKeyword(kw::Delta)) {
     b.add(lexer.readKeyword(kw::Delta));
-    b.add(readRangeBound(lexer));
+    b.add(readConstantOrNumber(lexer));
   }
   return b.build(lexer.arena());
 }
@@ -111,6 +121,16 @@ const ReferenceTerm* readReferenceTerm(AadlLexer& lexer) {
   b.add(lexer.readKeyword(kw::Reference));
   b.add(lexer.readToken("("));
   b.reference.set(readModelElementPath(lexer));
+  b.add(lexer.readToken(")"));
+  return b.build(lexer.arena());
+}
+
+// compute ( function )
+const ComputedTerm* readComputedTerm(AadlLexer& lexer) {
+  ComputedTermBuilder b;
+  b.add(lexer.readKeyword(kw::Compute));
+  b.add(lexer.readToken("("));
+  b.function.set(readElementReference(lexer));
   b.add(lexer.readToken(")"));
   return b.build(lexer.arena());
 }
