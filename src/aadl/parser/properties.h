@@ -64,7 +64,8 @@ const BooleanLiteral* readBooleanLiteral(AadlLexer& lexer);
 
 // Model element paths.
 
-/// name { . name } ( @ annex | { [ index [ .. index ] ] } )
+/// name { . name } ( @ annex | { [ index [ .. index ] ] } ), index parts also between the
+/// names, then optionally annex name {** text **} with the text kept as written.
 const ModelElementPath* readModelElementPath(AadlLexer& lexer);
 
 // Property values.

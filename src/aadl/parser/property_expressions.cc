@@ -115,34 +115,38 @@ const RecordField* readRecordField(AadlLexer& lexer) {
   return b.build(lexer.arena());
 }
 
-// reference ( path )
-const ReferenceTerm* readReferenceTerm(AadlLexer& lexer) {
-  ReferenceTermBuilder b;
-  b.add(lexer.readKeyword(kw::Reference));
+namespace {
+
+/// word ( inner ): a term that holds one reference between parentheses after its word, in
+/// the builder's `slot`.
+template <class Builder, class Slot, class ReadInner>
+auto readParenthesizedTerm(AadlLexer& lexer, const Keyword& word, Slot Builder::*slot, ReadInner&& readInner) {
+  Builder b;
+  b.add(lexer.readKeyword(word));
   b.add(lexer.readToken("("));
-  b.reference.set(readModelElementPath(lexer));
+  (b.*slot).set(readInner(lexer));
   b.add(lexer.readToken(")"));
   return b.build(lexer.arena());
+}
+
+}  // namespace
+
+// reference ( path )
+const ReferenceTerm* readReferenceTerm(AadlLexer& lexer) {
+  return readParenthesizedTerm(lexer, kw::Reference, &ReferenceTermBuilder::reference,
+                               [](AadlLexer& l) { return readModelElementPath(l); });
 }
 
 // compute ( function )
 const ComputedTerm* readComputedTerm(AadlLexer& lexer) {
-  ComputedTermBuilder b;
-  b.add(lexer.readKeyword(kw::Compute));
-  b.add(lexer.readToken("("));
-  b.function.set(readElementReference(lexer));
-  b.add(lexer.readToken(")"));
-  return b.build(lexer.arena());
+  return readParenthesizedTerm(lexer, kw::Compute, &ComputedTermBuilder::function,
+                               [](AadlLexer& l) { return readElementReference(l); });
 }
 
 // classifier ( name { :: name } [ . name ] )
 const ClassifierTerm* readClassifierTerm(AadlLexer& lexer) {
-  ClassifierTermBuilder b;
-  b.add(lexer.readKeyword(kw::Classifier));
-  b.add(lexer.readToken("("));
-  b.reference.set(readComponentReference(lexer, true));
-  b.add(lexer.readToken(")"));
-  return b.build(lexer.arena());
+  return readParenthesizedTerm(lexer, kw::Classifier, &ClassifierTermBuilder::reference,
+                               [](AadlLexer& l) { return readComponentReference(l, true); });
 }
 
 }  // namespace aadl::parser
