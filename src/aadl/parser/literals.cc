@@ -13,8 +13,6 @@ constexpr CharClass basedCharacter{"0-9abcdefABCDEF_"};
 constexpr CharClass exponentLetter{"eE"};
 constexpr CharClass asciiLetter{"a-zA-Z"};
 
-constexpr std::string_view signs[] = {"+", "-"};
-
 /// An "E" or "e" followed by any one character but an ASCII letter.
 bool peekExponent(AadlLexer& lexer) {
   auto two = lexer.peek(2);
@@ -31,11 +29,6 @@ const NumeralNode* readRun(AadlLexer& lexer, const CharClass& characters, bool h
 }
 
 }  // namespace
-
-const TokenNode* readOptionalSign(AadlLexer& lexer) {
-  if (!lexer.peekOneOfTokens(signs)) return nullptr;
-  return lexer.readOneOfTokens(signs);
-}
 
 bool peekNumeral(AadlLexer& lexer) {
   auto next = lexer.peek(1);

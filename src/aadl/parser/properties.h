@@ -47,8 +47,13 @@ const IntegerLiteral* readIntegerLiteral(AadlLexer& lexer, const TokenNode* sign
 const RealLiteral* readRealLiteral(AadlLexer& lexer);
 /// . numeral [ E [+|-] numeral ], after the sign (or nullptr) and the integer part.
 const RealLiteral* readRealLiteral(AadlLexer& lexer, const TokenNode* sign, const NumeralNode* numeral);
+/// The signs of numbers and constants, in the order they are tried.
+inline constexpr std::string_view signs[] = {"+", "-"};
 /// "+" or "-" when one follows, else nullptr (consuming nothing).
-const TokenNode* readOptionalSign(AadlLexer& lexer);
+inline const TokenNode* readOptionalSign(AadlLexer& lexer) {
+  if (!lexer.peekOneOfTokens(signs)) return nullptr;
+  return lexer.readOneOfTokens(signs);
+}
 /// [+|-] numeral, then a real literal when "." (not "..") follows, else an integer literal.
 const Node* readNumericLiteral(AadlLexer& lexer);
 /// The same after the sign (or nullptr), which the caller has read to see what follows it.

@@ -11,7 +11,6 @@ using common::parser::NestingGuard;
 namespace {
 
 constexpr const Keyword* booleanWords[] = {&kw::True, &kw::False};
-constexpr std::string_view signs[] = {"+", "-"};
 
 // "(" list | expression
 const Node* readListElement(AadlLexer& lexer) {
@@ -19,10 +18,9 @@ const Node* readListElement(AadlLexer& lexer) {
   return readPropertyExpression(lexer);
 }
 
-// [+|-] constant | [+|-] number [unit], where no name stands first: the token after a sign
+// sign constant | [sign] number [unit], after the sign (or nullptr): the token after a sign
 // tells a signed constant from a number.
-const Node* readSignedConstantOrNumber(AadlLexer& lexer) {
-  const TokenNode* sign = readOptionalSign(lexer);
+const Node* readSignedConstantOrNumber(AadlLexer& lexer, const TokenNode* sign) {
   if (sign != nullptr && lexer.peekIdentifier()) return readSignedValueReference(lexer, sign);
   return readNumericLiteralWithUnit(lexer, sign);
 }
@@ -30,7 +28,7 @@ const Node* readSignedConstantOrNumber(AadlLexer& lexer) {
 // constant | [+|-] constant | [+|-] number [unit]
 const Node* readConstantOrNumber(AadlLexer& lexer) {
   if (lexer.peekIdentifier()) return readValueReference(lexer);
-  return readSignedConstantOrNumber(lexer);
+  return readSignedConstantOrNumber(lexer, readOptionalSign(lexer));
 }
 
 }  // namespace
@@ -51,8 +49,9 @@ const Node* readPropertyExpression(AadlLexer& lexer) {
     if (lexer.peekToken("..")) return readRange(lexer, reference);
     return reference;
   }
-  if (lexer.peekOneOfTokens(signs) || peekNumeral(lexer)) {
-    const Node* start = readSignedConstantOrNumber(lexer);
+  // A sign is read here whatever follows it: nothing but a number or a constant may.
+  if (const TokenNode* sign = readOptionalSign(lexer); sign != nullptr || peekNumeral(lexer)) {
+    const Node* start = readSignedConstantOrNumber(lexer, sign);
     // A signed constant goes on as a name does; a name after a number and its unit can only
     // begin a range, which then fails on "..".
     if (lexer.peekToken("..") || (isa<NumericLiteralWithUnit>(start) && lexer.peekIdentifier()))

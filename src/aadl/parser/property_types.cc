@@ -10,8 +10,6 @@ namespace aadl::parser {
 
 namespace {
 
-constexpr std::string_view signs[] = {"+", "-"};
-
 /// The words that start an inline property type, in the order failure texts name them.
 constexpr const Keyword* propertyTypeWords[] = {&kw::Aadlboolean, &kw::Aadlstring, &kw::Aadlreal, &kw::Aadlinteger,
                                                 &kw::Enumeration, &kw::Units,      &kw::Range,    &kw::Classifier,

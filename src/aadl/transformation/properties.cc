@@ -12,11 +12,13 @@ namespace {
 /// a dot), without the index parts of the elements on the way: lane[1].step3 gives
 /// lane.step3. The index parts after the last name and the annex part are not in `reference`.
 std::string elementText(const parser::ModelReference& reference) {
+  // Besides the index parts it holds only leaves: the names and the dots.
   std::string out;
   for (const Node* child : reference.children) {
     if (common::parser::isa<parser::ArrayAccess>(child)) continue;
-    if (!out.empty() && !common::parser::getPreviousSpace(*child).empty()) out.push_back(' ');
-    out.append(text(*child));
+    const auto& leaf = static_cast<const common::parser::LeafNode&>(*child);
+    if (!out.empty() && spaceBefore(leaf)) out.push_back(' ');
+    out.append(leafText(leaf));
   }
   return out;
 }
