@@ -190,7 +190,8 @@ const AnnexSubclause* readAnnexSubclause(AadlLexer& lexer, bool isLibrary) {
     b.add(lexer.readKeyword(kw::None));
   } else {
     // Neither none nor a body fails at the opener.
-    readAnnexBody(lexer, b, [&] { b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value()))); });
+    readAnnexBody(lexer, b,
+                  [&] { b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value()))); });
   }
   if (lexer.peekKeyword(kw::In)) b.inModes.set(readInModes(lexer));
   b.add(lexer.readSemiColon());

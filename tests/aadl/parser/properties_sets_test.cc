@@ -212,7 +212,8 @@ TEST(PropertyModels, WiderFormsFileWhatNarrowFormsFile) {
       {"owners", "X : aadlboolean applies to (end to end flow, internal feature, property set);",
        "X : aadlboolean applies to (flow, feature, set);", true},
       {"signed constant", "C : constant aadlinteger => -Max;", "C : constant aadlinteger => Max;", true},
-      {"computed default", "R : aadlreal => compute (r) applies to (all);", "R : aadlreal => r applies to (all);", true},
+      {"computed default", "R : aadlreal => compute (r) applies to (all);", "R : aadlreal => r applies to (all);",
+       true},
   };
   auto model = [](std::string_view association, std::string_view declaration) {
     return "package P\npublic\n  system S\n  end S;\n  system implementation S.impl\n  subcomponents\n"
@@ -228,9 +229,10 @@ TEST(PropertyModels, WiderFormsFileWhatNarrowFormsFile) {
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.name);
-    const std::string wide = p.declaration ? model("Q => 1;", p.wide) : model(p.wide, "Q : aadlboolean applies to (all);");
-    const std::string narrow =
-        p.declaration ? model("Q => 1;", p.narrow) : model(p.narrow, "Q : aadlboolean applies to (all);");
+    auto whole = [&](std::string_view form) {
+      return p.declaration ? model("Q => 1;", form) : model(form, "Q : aadlboolean applies to (all);");
+    };
+    const std::string wide = whole(p.wide), narrow = whole(p.narrow);
     auto w = test_support::parseText(wide);
     auto n = test_support::parseText(narrow);
     ASSERT_TRUE(w->spec()) << w->errorText();

@@ -94,7 +94,8 @@ TEST(WritersTest, PropertyFactsOfTheWiderForms) {
     const auto* association = aadl::parser::readPropertyAssociation(*l);
     ASSERT_TRUE(l->errors.empty()) << l->errors.front().message;
     EXPECT_EQ(common::parser::getText(*association), c.association);
-    EXPECT_EQ(factsOf([&](auto& facts) { aadl::transformation::toProlog(*association, identity, "e", facts); }), c.facts);
+    EXPECT_EQ(factsOf([&](auto& facts) { aadl::transformation::toProlog(*association, identity, "e", facts); }),
+              c.facts);
   }
 }
 
