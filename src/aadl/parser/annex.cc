@@ -52,16 +52,23 @@ std::size_t closerOffset(std::string_view body) {
   return body.size();
 }
 
-/// Keeps every read of the file's input short of the annex closer while it lives.
+/// Keeps every read of the file's input short of the annex closer while it lives, then
+/// shows the end that the input showed before: an annex path in the property list of a
+/// Behavior Annex variable is read inside the limit of that annex.
 class AnnexBodyLimit {
  public:
-  AnnexBodyLimit(AadlLexer& lexer, std::size_t bytes) : lexer_(lexer) { lexer_.limitAhead(bytes); }
-  ~AnnexBodyLimit() { lexer_.clearLimit(); }
+  AnnexBodyLimit(AadlLexer& lexer, std::size_t bytes) : lexer_(lexer) {
+    std::string_view rest = lexer_.input().rest();
+    end_ = rest.data() + rest.size();
+    lexer_.limitAhead(bytes);
+  }
+  ~AnnexBodyLimit() { lexer_.limitAhead(static_cast<std::size_t>(end_ - lexer_.input().rest().data())); }
   AnnexBodyLimit(const AnnexBodyLimit&) = delete;
   AnnexBodyLimit& operator=(const AnnexBodyLimit&) = delete;
 
  private:
   AadlLexer& lexer_;
+  const char* end_;
 };
 
 std::string annexType(std::string_view name) {
@@ -136,13 +143,42 @@ constexpr std::span<const AnnexLanguage> annexLanguages{languageTable};
 
 }  // namespace
 
-const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type) {
-  for (const AnnexLanguage& language : annexLanguages)
-    if (language.type == type) return language.parseBody(lexer, isLibrary);
+namespace {
+
+/// The text after "{**" kept as written: the space the lexer skipped after the opener, then
+/// everything up to the closer.
+const RawAnnexContentNode* keptAnnexContent(AadlLexer& lexer) {
   std::string_view space = lexer.clearPreviousEmptySpace();
   const char* at = lexer.positionPointer();
   return common::parser::makeTree<RawAnnexContentNode>(lexer.arena(), Children{}, Position{}, space, at,
                                                        consumeAnnexContent(lexer));
+}
+
+/// "{**" body "**}": the opener and the closer go to `b`; `readBody` reads the body (and hands
+/// it to `b`) while the file's input ends at the closer.
+template <class ReadBody>
+void readAnnexBody(AadlLexer& lexer, common::parser::BuilderBase& b, ReadBody&& readBody) {
+  if (lexer.peekToken("{**")) {
+    std::string_view body = lexer.input().rest().substr(3);
+    AnnexBodyLimit limit(lexer, 3 + closerOffset(body));
+    b.add(lexer.readToken("{**"));
+    readBody();
+  } else {
+    b.add(lexer.readToken("{**"));  // fails
+  }
+  b.add(lexer.readToken("**}"));
+}
+
+}  // namespace
+
+const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type) {
+  for (const AnnexLanguage& language : annexLanguages)
+    if (language.type == type) return language.parseBody(lexer, isLibrary);
+  return keptAnnexContent(lexer);
+}
+
+void readKeptAnnexBody(AadlLexer& lexer, common::parser::BuilderBase& b) {
+  readAnnexBody(lexer, b, [&] { b.add(keptAnnexContent(lexer)); });
 }
 
 // annex name ( "{**" text "**}" | none ) [ in modes ( ... ) ] ;
@@ -153,15 +189,9 @@ const AnnexSubclause* readAnnexSubclause(AadlLexer& lexer, bool isLibrary) {
   if (lexer.peekKeyword(kw::None)) {
     b.add(lexer.readKeyword(kw::None));
   } else {
-    if (lexer.peekToken("{**")) {
-      std::string_view body = lexer.input().rest().substr(3);
-      AnnexBodyLimit limit(lexer, 3 + closerOffset(body));
-      b.add(lexer.readToken("{**"));
-      b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value())));
-    } else {
-      b.add(lexer.readToken("{**"));  // fails: neither none nor a body
-    }
-    b.add(lexer.readToken("**}"));
+    // Neither none nor a body fails at the opener.
+    readAnnexBody(lexer, b,
+                  [&] { b.content.set(parseAnnex(lexer, isLibrary, annexType(b.name.get()->name->value()))); });
   }
   if (lexer.peekKeyword(kw::In)) b.inModes.set(readInModes(lexer));
   b.add(lexer.readSemiColon());

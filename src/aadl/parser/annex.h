@@ -26,6 +26,10 @@ const Node* parseAnnex(AadlLexer& lexer, bool isLibrary, std::string_view type);
 /// input, not through the token layer.
 std::string_view consumeAnnexContent(AadlLexer& lexer);
 
+/// "{**" text "**}" whose text no sub-language reads (the annex part of a path): appends the
+/// opener, the text as a `RawAnnexContentNode` and the closer to `b`.
+void readKeptAnnexBody(AadlLexer& lexer, common::parser::BuilderBase& b);
+
 /// Reads an annex body through the enclosing lexer's character input, so that positions stay
 /// file positions; what it consumed is the text from where it started to the read point.
 class AnnexSubParserInput final : public utilities::parser::ParserInput {

@@ -1,6 +1,8 @@
 // Model element paths: the targets of applies-to lists and of reference values.
 #include <vector>
 
+#include "aadl/parser/aadl_keyword.h"
+#include "aadl/parser/annex.h"
 #include "aadl/parser/identifiers.h"
 #include "aadl/parser/properties.h"
 
@@ -30,7 +32,8 @@ const ArrayAccess* readArrayAccess(AadlLexer& lexer) {
 
 }  // namespace
 
-// name { . name } ( @ annex | { index part } [ . name { . name } { index part } ... ] )
+// name { . name } ( @ annex | { index part } [ . name { . name } { index part } ... ] [ annex path ] )
+// annex path: annex name {** text **}, the text kept as written
 const ModelElementPath* readModelElementPath(AadlLexer& lexer) {
   ModelElementPathBuilder b;
   // The names, with the index parts of every element but the last one: an element of an
@@ -57,8 +60,15 @@ const ModelElementPath* readModelElementPath(AadlLexer& lexer) {
   if (!indexed && indexes.empty() && lexer.peekToken("@")) {
     b.add(lexer.readToken("@"));
     b.annexName.set(readElementReference(lexer));
+    return b.build(lexer.arena());
   }
   for (const ArrayAccess* index : indexes) b.add(index);
+  // The element's annex names a part of it in its own language, after any index parts.
+  if (lexer.peekKeyword(kw::Annex)) {
+    b.add(lexer.readKeyword(kw::Annex));
+    b.annexName.set(readElementReference(lexer));
+    readKeptAnnexBody(lexer, b);
+  }
   return b.build(lexer.arena());
 }
 

@@ -297,6 +297,13 @@ const ValueReference* readValueReference(CommonLexer& lexer, const IdentifierNod
   return b.build(lexer.arena());
 }
 
+const ValueReference* readSignedValueReference(CommonLexer& lexer, const common::parser::TokenNode* sign) {
+  ValueReferenceBuilder b;
+  b.add(sign);
+  readQualifiedName(lexer, b, lexer.readIdentifier());
+  return b.build(lexer.arena());
+}
+
 const ModelReference* readModelReference(CommonLexer& lexer) {
   ModelReferenceBuilder b;
   b.fragment.add(lexer.readIdentifier());

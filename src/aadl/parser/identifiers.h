@@ -35,6 +35,9 @@ const PartReference* readPartReference(CommonLexer& lexer);
 const ValueReference* readValueReference(CommonLexer& lexer);
 /// The same after its first identifier, which the caller has read to see what follows it.
 const ValueReference* readValueReference(CommonLexer& lexer, const IdentifierNode* first);
+/// sign identifier { "::" identifier }: a signed constant, after its sign, which stands first
+/// among the children (the names alone give the full name).
+const ValueReference* readSignedValueReference(CommonLexer& lexer, const common::parser::TokenNode* sign);
 /// identifier { "." identifier }
 const ModelReference* readModelReference(CommonLexer& lexer);
 

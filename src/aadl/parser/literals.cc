@@ -13,8 +13,6 @@ constexpr CharClass basedCharacter{"0-9abcdefABCDEF_"};
 constexpr CharClass exponentLetter{"eE"};
 constexpr CharClass asciiLetter{"a-zA-Z"};
 
-constexpr std::string_view signs[] = {"+", "-"};
-
 /// An "E" or "e" followed by any one character but an ASCII letter.
 bool peekExponent(AadlLexer& lexer) {
   auto two = lexer.peek(2);
@@ -28,11 +26,6 @@ const NumeralNode* readRun(AadlLexer& lexer, const CharClass& characters, bool h
   auto run = lexer.tokenWith(characters);
   if (!run) lexer.parsingFailure("number");
   return lexer.makeLeaf<NumeralNode>(run->data(), lexer.clearPreviousEmptySpace(), *run, hexa);
-}
-
-const TokenNode* readOptionalSign(AadlLexer& lexer) {
-  if (!lexer.peekOneOfTokens(signs)) return nullptr;
-  return lexer.readOneOfTokens(signs);
 }
 
 }  // namespace
@@ -98,8 +91,10 @@ const RealLiteral* readRealLiteral(AadlLexer& lexer, const TokenNode* sign, cons
 }
 
 // [+|-] numeral ( . numeral ... | ... )
-const Node* readNumericLiteral(AadlLexer& lexer) {
-  const TokenNode* sign = readOptionalSign(lexer);
+const Node* readNumericLiteral(AadlLexer& lexer) { return readNumericLiteral(lexer, readOptionalSign(lexer)); }
+
+// numeral ( . numeral ... | ... ), after the sign
+const Node* readNumericLiteral(AadlLexer& lexer, const TokenNode* sign) {
   const NumeralNode* numeral = readNumeral(lexer);
   if (lexer.peekToken("..")) return readIntegerLiteral(lexer, sign, numeral);
   if (lexer.peekToken(".")) return readRealLiteral(lexer, sign, numeral);
@@ -108,8 +103,13 @@ const Node* readNumericLiteral(AadlLexer& lexer) {
 
 // numeric literal [unit]
 const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer) {
+  return readNumericLiteralWithUnit(lexer, readOptionalSign(lexer));
+}
+
+// numeral ... [unit], after the sign
+const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer, const TokenNode* sign) {
   NumericLiteralWithUnitBuilder b;
-  b.literal.set(readNumericLiteral(lexer));
+  b.literal.set(readNumericLiteral(lexer, sign));
   if (lexer.peekIdentifier()) b.unit.set(readElementReference(lexer));
   return b.build(lexer.arena());
 }

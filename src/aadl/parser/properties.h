@@ -47,10 +47,21 @@ const IntegerLiteral* readIntegerLiteral(AadlLexer& lexer, const TokenNode* sign
 const RealLiteral* readRealLiteral(AadlLexer& lexer);
 /// . numeral [ E [+|-] numeral ], after the sign (or nullptr) and the integer part.
 const RealLiteral* readRealLiteral(AadlLexer& lexer, const TokenNode* sign, const NumeralNode* numeral);
+/// The signs of numbers and constants, in the order they are tried.
+inline constexpr std::string_view signs[] = {"+", "-"};
+/// "+" or "-" when one follows, else nullptr (consuming nothing).
+inline const TokenNode* readOptionalSign(AadlLexer& lexer) {
+  if (!lexer.peekOneOfTokens(signs)) return nullptr;
+  return lexer.readOneOfTokens(signs);
+}
 /// [+|-] numeral, then a real literal when "." (not "..") follows, else an integer literal.
 const Node* readNumericLiteral(AadlLexer& lexer);
+/// The same after the sign (or nullptr), which the caller has read to see what follows it.
+const Node* readNumericLiteral(AadlLexer& lexer, const TokenNode* sign);
 /// numeric literal [unit]
 const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer);
+/// The same after the sign (or nullptr).
+const NumericLiteralWithUnit* readNumericLiteralWithUnit(AadlLexer& lexer, const TokenNode* sign);
 /// " characters " on one line.
 const StringLiteral* readStringLiteral(AadlLexer& lexer);
 /// true | false
@@ -58,7 +69,8 @@ const BooleanLiteral* readBooleanLiteral(AadlLexer& lexer);
 
 // Model element paths.
 
-/// name { . name } ( @ annex | { [ index [ .. index ] ] } )
+/// name { . name } ( @ annex | { [ index [ .. index ] ] } ), index parts also between the
+/// names, then optionally annex name {** text **} with the text kept as written.
 const ModelElementPath* readModelElementPath(AadlLexer& lexer);
 
 // Property values.
@@ -79,6 +91,8 @@ const RecordField* readRecordField(AadlLexer& lexer);
 const ReferenceTerm* readReferenceTerm(AadlLexer& lexer);
 /// classifier ( classifier reference )
 const ClassifierTerm* readClassifierTerm(AadlLexer& lexer);
+/// compute ( function )
+const ComputedTerm* readComputedTerm(AadlLexer& lexer);
 
 // Property associations.
 

@@ -96,6 +96,12 @@ const ClassifierTerm* ClassifierTermBuilder::build(Arena& arena) const {
   return n;
 }
 
+const ComputedTerm* ComputedTermBuilder::build(Arena& arena) const {
+  auto* n = makeNode<ComputedTerm>(arena);
+  n->function = function;
+  return n;
+}
+
 const InBinding* InBindingBuilder::build(Arena& arena) const {
   auto* n = makeNode<InBinding>(arena);
   n->identifiers = identifier;

@@ -81,7 +81,10 @@ struct ArrayAccess final : Tree<ArrayAccess, NodeKind::ArrayAccess> {
   static constexpr std::array<std::string_view, 1> fieldNames{"children"};
 };
 
-/// name { . name } ( @ annex | { index part } )
+/// name { . name } ( @ annex | { index part } [ annex name {** text **} ] )
+///
+/// `annexName` is the name after "@" or after `annex`. The text of an annex path stays as
+/// written, a `RawAnnexContentNode` between the "{**" and "**}" children.
 struct ModelElementPath final : Tree<ModelElementPath, NodeKind::ModelElementPath> {
   Field<ModelReference> reference{this};
   Field<ElementReference> annexName{this};
@@ -133,6 +136,13 @@ struct ClassifierTerm final : Tree<ClassifierTerm, NodeKind::ClassifierTerm> {
   Field<ComponentReference> reference{this};
   auto fields() const { return std::tie(children, reference); }
   static constexpr std::array<std::string_view, 2> fieldNames{"children", "reference"};
+};
+
+/// compute ( function ): a value that a named function works out for the element.
+struct ComputedTerm final : Tree<ComputedTerm, NodeKind::ComputedTerm> {
+  Field<ElementReference> function{this};
+  auto fields() const { return std::tie(children, function); }
+  static constexpr std::array<std::string_view, 2> fieldNames{"children", "function"};
 };
 
 // Property associations.
@@ -431,6 +441,11 @@ struct ReferenceTermBuilder : BuilderBase {
 struct ClassifierTermBuilder : BuilderBase {
   ModelProperty<ComponentReference> reference{*this};
   const ClassifierTerm* build(Arena& arena) const;
+};
+
+struct ComputedTermBuilder : BuilderBase {
+  ModelProperty<ElementReference> function{*this};
+  const ComputedTerm* build(Arena& arena) const;
 };
 
 struct InBindingBuilder : BuilderBase {

@@ -10,22 +10,27 @@ namespace aadl::parser {
 
 namespace {
 
-constexpr std::string_view signs[] = {"+", "-"};
-
 /// The words that start an inline property type, in the order failure texts name them.
 constexpr const Keyword* propertyTypeWords[] = {&kw::Aadlboolean, &kw::Aadlstring, &kw::Aadlreal, &kw::Aadlinteger,
                                                 &kw::Enumeration, &kw::Units,      &kw::Range,    &kw::Classifier,
                                                 &kw::Reference,   &kw::Record};
 
 /// The meta-class words of an owner list; `processor` before `process` so that the prefix
-/// read takes the whole word.
+/// read takes the whole word. After the first 29, the reserved words that the other named
+/// element classes of the meta model hold in their names: end to end flow, connection end,
+/// internal feature, annex subclause and annex library, property set, property type and
+/// property constant, public and private package section, and the enumeration, units, range,
+/// reference, record and list types with enumeration literal.
 constexpr const Keyword* ownerWords[] = {
     &kw::All,     &kw::Classifier, &kw::Bus,           &kw::Data,       &kw::Access,         &kw::Thread,
     &kw::Group,   &kw::Abstract,   &kw::Processor,     &kw::Process,    &kw::Memory,         &kw::Port,
     &kw::System,  &kw::Implementation, &kw::Virtual,   &kw::Device,     &kw::Subcomponents,  &kw::Subprogram,
     &kw::Feature, &kw::Type,       &kw::Event,         &kw::Package,    &kw::Mode,           &kw::Flow,
-    &kw::Set,     &kw::Path,       &kw::Source,        &kw::Parameter,  &kw::Prototype};
-static_assert(std::size(ownerWords) == 29);
+    &kw::Set,     &kw::Path,       &kw::Source,        &kw::Parameter,  &kw::Prototype,
+    &kw::End,     &kw::To,         &kw::Internal,      &kw::Annex,      &kw::Property,       &kw::Public,
+    &kw::Private, &kw::Enumeration, &kw::Units,        &kw::Range,      &kw::Reference,      &kw::Record,
+    &kw::List,    &kw::Constant};
+static_assert(std::size(ownerWords) == 43);
 static_assert(noneInFrontOfALaterOne(ownerWords));
 constexpr AadlKeywordSet ownerSet{ownerWords};
 
@@ -56,9 +61,14 @@ const Node* readNameOrValueReference(AadlLexer& lexer) {
   return first;
 }
 
+/// The sign of a range bound, if one is written.
+void readBoundSign(AadlLexer& lexer, ChildList& children) {
+  if (const TokenNode* sign = readOptionalSign(lexer)) children.push_back(sign);
+}
+
 // [sign] ( constant | integer literal ) [unit]
 void readIntegerBound(AadlLexer& lexer, ChildList& children) {
-  if (lexer.peekOneOfTokens(signs)) children.push_back(lexer.readOneOfTokens(signs));
+  readBoundSign(lexer, children);
   if (lexer.peekIdentifier())
     children.push_back(readNameOrValueReference(lexer));
   else
@@ -68,7 +78,7 @@ void readIntegerBound(AadlLexer& lexer, ChildList& children) {
 
 // [sign] ( constant | real literal [unit] )
 void readRealBound(AadlLexer& lexer, ChildList& children) {
-  if (lexer.peekOneOfTokens(signs)) children.push_back(lexer.readOneOfTokens(signs));
+  readBoundSign(lexer, children);
   if (lexer.peekIdentifier()) {
     children.push_back(readNameOrValueReference(lexer));
     return;

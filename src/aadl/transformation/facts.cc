@@ -18,4 +18,8 @@ std::string_view keywordText(const KeywordNode& keyword) { return keyword.value(
 
 std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value(); }
 
+std::string_view leafText(const common::parser::LeafNode& leaf) { return leaf.value(); }
+
+bool spaceBefore(const common::parser::LeafNode& leaf) { return !leaf.previousSpace().empty(); }
+
 }  // namespace aadl::transformation

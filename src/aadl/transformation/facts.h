@@ -86,6 +86,9 @@ std::int32_t line(const Node& node);
 std::int32_t lastLine(const Node& node);
 /// The value of an identifier leaf as written.
 std::string_view identifierText(const common::parser::IdentifierNode& identifier);
+/// The value of any leaf as written, and whether space or comments stood in front of it.
+std::string_view leafText(const common::parser::LeafNode& leaf);
+bool spaceBefore(const common::parser::LeafNode& leaf);
 
 template <class Keywords>
 std::string Facts::upperWords(const Keywords& keywords) {

@@ -6,6 +6,25 @@ namespace aadl::transformation {
 
 using common::parser::dynCast;
 
+namespace {
+
+/// The dotted names of a path as written (one blank where space stood in front of a name or
+/// a dot), without the index parts of the elements on the way: lane[1].step3 gives
+/// lane.step3. The index parts after the last name and the annex part are not in `reference`.
+std::string elementText(const parser::ModelReference& reference) {
+  // Besides the index parts it holds only leaves: the names and the dots.
+  std::string out;
+  for (const Node* child : reference.children) {
+    if (common::parser::isa<parser::ArrayAccess>(child)) continue;
+    const auto& leaf = static_cast<const common::parser::LeafNode&>(*child);
+    if (!out.empty() && spaceBefore(leaf)) out.push_back(' ');
+    out.append(leafText(leaf));
+  }
+  return out;
+}
+
+}  // namespace
+
 void toProlog(const parser::PropertyAssociation& association, const ClassifierIdentity& classifier,
               std::string_view element, Facts& facts) {
   const std::string_view constant = association.constant ? "CONSTANT" : kNil;
@@ -19,9 +38,10 @@ void toProlog(const parser::PropertyAssociation& association, const ClassifierId
     propertyStatements(facts, constant, operatorText, classifier, element, propertyName, value, at);
     return;
   }
-  // Each path's dotted reference names the element; its annex and index parts are dropped.
+  // Each path's dotted names name the element; its annex and index parts are dropped.
   for (const parser::ModelElementPath* path : association.appliesTo)
-    propertyStatements(facts, constant, operatorText, classifier, text(*path->reference), propertyName, value, at);
+    propertyStatements(facts, constant, operatorText, classifier, elementText(*path->reference), propertyName, value,
+                       at);
 }
 
 void toProlog(const parser::PropertyAssociationList* properties, const ClassifierIdentity& classifier,

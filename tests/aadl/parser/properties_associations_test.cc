@@ -56,6 +56,18 @@ TEST(PropertyAssociation, Forms) {
        "k'applies' k'to' ModelElementPath(ModelReference(i'cores' ArrayAccess('[' n'0' ']') '.' i'runtimes') "
        "ArrayAccess('[' n'1' ']')) ',' ModelElementPath(ModelReference(i'a' ArrayAccess('[' n'1' ']') '.' i'b' "
        "ArrayAccess('[' n'2' ']') '.' i'c')) ';')"},
+      // The annex of an element names a part of it in its own language.
+      {"applies to annex paths", "Prop => compute (f) applies to a.b annex EMV2 {** x.y **}, c[1] annex E {** z **};",
+       "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(ComputedTerm(k'compute' '(' "
+       "ElementReference(i'f') ')')) k'applies' k'to' ModelElementPath(ModelReference(i'a' '.' i'b') k'annex' "
+       "ElementReference(i'EMV2') '{**' RawAnnexContentNode() '**}') ',' ModelElementPath(ModelReference(i'c') "
+       "ArrayAccess('[' n'1' ']') k'annex' ElementReference(i'E') '{**' RawAnnexContentNode() '**}') ';')"},
+      // The grammar reads on: an annex path, also at the start of the next line, where a ";"
+      // and an annex subclause might have been meant.
+      {"annex path on the next line", "Prop => 1 applies to a\nannex E {** x **};",
+       "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(NumericLiteralWithUnit(IntegerLiteral(n'1'))) "
+       "k'applies' k'to' ModelElementPath(ModelReference(i'a') k'annex' ElementReference(i'E') '{**' "
+       "RawAnnexContentNode() '**}') ';')"},
       {"in binding right after the values", "Prop => 1 in binding (cpu);",
        "PropertyAssociation(ComponentReference(i'Prop') '=>' Assignment(NumericLiteralWithUnit(IntegerLiteral(n'1'))) "
        "InBinding(k'in' k'binding' '(' ElementReference(i'cpu') ')') ';')"},

@@ -6,6 +6,7 @@
 
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/properties.h"
+#include "ba/parser/ba_lexer.h"
 #include "properties_test_support.h"
 
 using namespace aadl::parser;
@@ -59,6 +60,49 @@ TEST(ModelElementPath, Forms) {
       {"keyword index", "a[all]", "Expecting number at line 1, column 3 but is 'all]'"},
       {"comma in index", "a[1,2]", "Expecting ] at line 1, column 4 but is ',2]'"},
       {"open index", "a[1", "Expecting ] at line 1, column 4 but is 'EOF'"},
+  };
+  properties_test::expectFailures(failures, [](AadlLexer& l) { return readModelElementPath(l); });
+}
+
+// The annex of the element names a part of it in the annex's own language, kept as written.
+TEST(ModelElementPath, AnnexPaths) {
+  const Case cases[] = {
+      {"annex path", "a.b annex EMV2 {** x.y **}",
+       "ModelElementPath(ModelReference(i'a' '.' i'b') k'annex' ElementReference(i'EMV2') '{**' RawAnnexContentNode() "
+       "'**}')"},
+      {"after index parts", "a[1].b[2] ANNEX emv2 {**x**}",
+       "ModelElementPath(ModelReference(i'a' ArrayAccess('[' n'1' ']') '.' i'b') ArrayAccess('[' n'2' ']') "
+       "k'ANNEX' ElementReference(i'emv2') '{**' RawAnnexContentNode() '**}')"},
+      {"empty text", "a annex E {****}",
+       "ModelElementPath(ModelReference(i'a') k'annex' ElementReference(i'E') '{**' RawAnnexContentNode() '**}')"},
+      // A comment after the opener ends at the closer, and an inner pair stays in the text.
+      {"comment and inner pair", "a annex E {** -- note **}, b annex E {**\n  {** x **} y\n**};",
+       "ModelElementPath(ModelReference(i'a') k'annex' ElementReference(i'E') '{**' RawAnnexContentNode() '**}')",
+       ", b annex E {**\n  {** x **} y\n**};"},
+      {"no annex path after an annex name", "a @ x annex E {** **}",
+       "ModelElementPath(ModelReference(i'a') '@' ElementReference(i'x'))", "annex E {** **}"},
+  };
+  properties_test::expectShapes(cases, [](AadlLexer& l) { return readModelElementPath(l); });
+
+  Lexing l("a.b annex EMV2 {** -- before\n  x.y  **}");
+  const ModelElementPath* p = readModelElementPath(*l);
+  EXPECT_EQ(p->reference->fullName(), "a.b");
+  EXPECT_EQ(p->annexName->fullName(), "emv2");
+  const Node* text = p->children[p->children.size() - 2];
+  ASSERT_TRUE(isa<RawAnnexContentNode>(text));
+  EXPECT_EQ(common::parser::getPreviousSpace(*text), " -- before\n  ");
+  EXPECT_EQ(common::parser::getValue(*text), "x.y  ");
+  EXPECT_EQ(getPosition(*text), (Position{31, 2, 3}));
+  Lexing inner("a annex E {** {** x **} y **}");
+  const ModelElementPath* nested = readModelElementPath(*inner);
+  EXPECT_EQ(common::parser::getValue(*nested->children[nested->children.size() - 2]), "{** x **} y ");
+
+  const Failure failures[] = {
+      {"annex path alone", "annex E {** x **}", "Expecting identifier at line 1, column 1 but is 'annex'"},
+      {"no annex name", "a annex {** x **}", "Expecting identifier at line 1, column 9 but is '{** x **}'"},
+      {"no text", "a annex E;", "Expecting {** at line 1, column 10 but is ';'"},
+      {"none for a text", "a annex E none", "Expecting {** at line 1, column 11 but is 'none'"},
+      {"text not closed", "a annex E {** x", "Expecting **} at line 1, column 16 but is 'EOF'"},
   };
   properties_test::expectFailures(failures, [](AadlLexer& l) { return readModelElementPath(l); });
 }
@@ -122,6 +166,79 @@ TEST(PropertyValue, Forms) {
   properties_test::expectShapes(cases, readValue);
 }
 
+// A constant with a sign stands wherever a signed number does, and a computed term wherever a
+// value does.
+TEST(PropertyValue, SignedConstantsAndComputedTerms) {
+  const Case cases[] = {
+      {"minus constant", "-Max", "ValueReference('-' i'Max')"},
+      {"plus constant", "+Max", "ValueReference('+' i'Max')"},
+      {"spaced qualified constant", "- PS :: Max", "ValueReference('-' i'PS' '::' i'Max')"},
+      {"signed start", "-Max .. Max", "RangeTerm(ValueReference('-' i'Max') '..' ValueReference(i'Max'))"},
+      {"signed end", "1 .. -Max",
+       "RangeTerm(NumericLiteralWithUnit(IntegerLiteral(n'1')) '..' ValueReference('-' i'Max'))"},
+      {"signed step", "-Lo .. +PS::Hi delta -Step",
+       "RangeTerm(ValueReference('-' i'Lo') '..' ValueReference('+' i'PS' '::' i'Hi') k'delta' "
+       "ValueReference('-' i'Step'))"},
+      {"signed number end and step", "Lo .. -2 ms delta -1",
+       "RangeTerm(ValueReference(i'Lo') '..' NumericLiteralWithUnit(IntegerLiteral('-' n'2') ElementReference(i'ms')) "
+       "k'delta' NumericLiteralWithUnit(IntegerLiteral('-' n'1')))"},
+      {"in a list and a record", "(-Max, [a => +Min;])",
+       "PropertyValueList('(' ValueReference('-' i'Max') ',' RecordTerm('[' RecordField(ElementReference(i'a') '=>' "
+       "ValueReference('+' i'Min') ';') ']') ')')"},
+      // As after a name without a sign, a word after the constant is not its unit.
+      {"no unit after a constant", "-Max ms", "ValueReference('-' i'Max')", "ms"},
+      {"signed number stays a number", "-5 ms",
+       "NumericLiteralWithUnit(IntegerLiteral('-' n'5') ElementReference(i'ms'))"},
+      {"computed term", "compute (Get_Rate)", "ComputedTerm(k'compute' '(' ElementReference(i'Get_Rate') ')')"},
+      {"computed term in any case", "COMPUTE(f)", "ComputedTerm(k'COMPUTE' '(' ElementReference(i'f') ')')"},
+      {"computed terms in a list", "(compute (f), compute (g))",
+       "PropertyValueList('(' ComputedTerm(k'compute' '(' ElementReference(i'f') ')') ',' ComputedTerm(k'compute' "
+       "'(' ElementReference(i'g') ')') ')')"},
+      {"computed term then range dots", "compute (f) .. 2",
+       "ComputedTerm(k'compute' '(' ElementReference(i'f') ')')", ".. 2"},
+  };
+  properties_test::expectShapes(cases, readValue);
+
+  Lexing signedName("-PS::Max");
+  const auto* constant = dynCast<ValueReference>(readPropertyValue(*signedName));
+  ASSERT_TRUE(constant);
+  EXPECT_EQ(constant->fullName(), "ps::max");  // the sign is no part of the name
+  EXPECT_EQ(constant->name->value(), "Max");
+  EXPECT_EQ(common::parser::shortenText(*constant), "-PS::Max");
+
+  Lexing computed("compute ( Get_Rate )");
+  const auto* term = dynCast<ComputedTerm>(readPropertyValue(*computed));
+  ASSERT_TRUE(term);
+  EXPECT_EQ(term->function->fullName(), "get_rate");
+  EXPECT_TRUE(term->has(common::parser::T_PROPERTY_VALUE));
+  EXPECT_EQ(common::parser::shortenText(*term), "compute ( Get_Rate )");
+  EXPECT_TRUE(common::parser::toDebugString(*term).starts_with("ComputedTerm(children=[KeywordNode("));
+  EXPECT_NE(common::parser::toDebugString(*term).find(", function=ElementReference(children="), std::string::npos);
+
+  // Where compute is no reserved word, in the property lists of Behavior Annex variables, it
+  // stays a name.
+  test_support::LexingOf<ba::parser::BaLexer> inAnnex("compute (f)");
+  auto out = test_support::runReader(inAnnex, [](AadlLexer& l) { return readPropertyValue(l); });
+  ASSERT_TRUE(out.node) << *out.failure;
+  EXPECT_EQ(properties_test::shape(*out.node), "ValueReference(i'compute')");
+  EXPECT_EQ(out.rest, "(f)");
+
+  const Failure failures[] = {
+      {"sign alone", "- ;", "Expecting number at line 1, column 3 but is ';'"},
+      {"sign before a reserved word", "-all", "Expecting number at line 1, column 2 but is 'all'"},
+      {"two signs", "- -Max", "Expecting number at line 1, column 3 but is '-Max'"},
+      {"signed string", "-\"x\"", "Expecting number at line 1, column 2 but is '\"x\"'"},
+      {"signed string as range end", "1 .. -\"x\"", "Expecting number at line 1, column 7 but is '\"x\"'"},
+      {"signed constant with trailing ::", "-PS::", "Expecting identifier at line 1, column 6 but is 'EOF'"},
+      {"compute without parenthesis", "compute f", "Expecting ( at line 1, column 9 but is 'f'"},
+      {"compute of nothing", "compute ()", "Expecting identifier at line 1, column 10 but is ')'"},
+      {"compute of a qualified name", "compute (P::f)", "Expecting ) at line 1, column 11 but is '::f)'"},
+      {"compute not closed", "compute (f", "Expecting ) at line 1, column 11 but is 'EOF'"},
+      {"compute of a reserved word", "compute (all)", "Expecting identifier at line 1, column 10 but is 'all'"},
+  };
+  properties_test::expectFailures(failures, readValue);
+}
+
 TEST(PropertyValue, Fields) {
   Lexing l("  Min .. 5 ms");
   const auto* range = dynCast<RangeTerm>(readPropertyValue(*l));
@@ -158,9 +275,7 @@ TEST(PropertyValue, Failures) {
       {"missing comma", "(1 2)", "Expecting ) at line 1, column 4 but is '2)'"},
       {"number then name", "10 ms foo", "Expecting .. at line 1, column 7 but is 'foo'"},
       {"string range end", "Min .. \"x\"", "Expecting number at line 1, column 8 but is '\"x\"'"},
-      {"signed name as range end", "1 .. -Max", "Expecting number at line 1, column 7 but is 'Max'"},
       {"reserved word", "not true", "Expecting Property expression at line 1, column 1 but is 'not true'"},
-      {"compute", "compute (f)", "Expecting Property expression at line 1, column 1 but is 'compute (f)'"},
       {"operator", "* 2", "Expecting Property expression at line 1, column 1 but is '* 2'"},
       {"end of input", "", "Expecting Property expression at line 1, column 1 but is 'EOF'"},
       {"classifier without parenthesis", "classifier pkg::T", "Expecting ( at line 1, column 12 but is 'pkg::T'"},

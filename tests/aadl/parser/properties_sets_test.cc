@@ -196,6 +196,69 @@ TEST(PropertyModels, PropertySetContents) {
   EXPECT_EQ(definitions, 8u);
 }
 
+// Each wider form files in the identifier index the very entries that a narrow form in its
+// place files: computed terms, signed constants, annex paths and owners of several words
+// hold no named element.
+TEST(PropertyModels, WiderFormsFileWhatNarrowFormsFile) {
+  struct Pair {
+    std::string_view name, wide, narrow;
+    bool declaration = false;  // a declaration of the property set, else an association
+  };
+  const Pair pairs[] = {
+      {"computed term", "P => compute (f);", "P => f;"},
+      {"signed constants", "P => -Max .. +PS::Max delta -PS::Step;", "P => Max .. PS::Max delta PS::Step;"},
+      {"annex path", "P => 1 applies to a.b annex EMV2 {** x **}, a annex E {** {** y **} **};",
+       "P => 1 applies to a.b, a;"},
+      {"owners", "X : aadlboolean applies to (end to end flow, internal feature, property set);",
+       "X : aadlboolean applies to (flow, feature, set);", true},
+      {"signed constant", "C : constant aadlinteger => -Max;", "C : constant aadlinteger => Max;", true},
+      {"computed default", "R : aadlreal => compute (r) applies to (all);", "R : aadlreal => r applies to (all);",
+       true},
+  };
+  auto model = [](std::string_view association, std::string_view declaration) {
+    return "package P\npublic\n  system S\n  end S;\n  system implementation S.impl\n  subcomponents\n"
+           "    a : system S { " + std::string(association) + " };\n  properties\n    " + std::string(association) +
+           "\n  end S.impl;\nend P;\nproperty set PS is\n  " + std::string(declaration) + "\nend PS;\n";
+  };
+  auto entries = [](const test_support::Parsed& parsed) {
+    std::string lines;
+    parsed.context.identifierIndex().forEach([&](std::string_view key, const auto& value) {
+      lines.append(key).append(" ").append(common::parser::kindName(value.node->kind)).append("\n");
+    });
+    return lines;
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.name);
+    auto whole = [&](std::string_view form) {
+      return p.declaration ? model("Q => 1;", form) : model(form, "Q : aadlboolean applies to (all);");
+    };
+    const std::string wide = whole(p.wide), narrow = whole(p.narrow);
+    auto w = test_support::parseText(wide);
+    auto n = test_support::parseText(narrow);
+    ASSERT_TRUE(w->spec()) << w->errorText();
+    ASSERT_TRUE(n->spec()) << n->errorText();
+    EXPECT_EQ(w->errorText(), "");
+    EXPECT_EQ(getText(*w->spec()), wide);
+    EXPECT_NE(entries(*n).find("p::s.impl.a Sub"), std::string::npos);
+    EXPECT_EQ(entries(*w), entries(*n));
+  }
+}
+
+// An annex path in the property list of a Behavior Annex variable is read inside the body of
+// that annex, which still ends at its own closer afterwards: a comment on its last line stops
+// there.
+TEST(PropertyModels, AnnexPathInsideABehaviorAnnex) {
+  const std::string text =
+      "package P\npublic\n  thread T\n  annex behavior_specification {**\n    variables\n"
+      "      v : Base_Types::Integer { Prop => \"a\" applies to x annex E {** y **}; };\n    states\n"
+      "      s : initial complete final state; -- the last state **};\n  end T;\nend P;\n";
+  auto parsed = test_support::parseText(text);
+  ASSERT_TRUE(parsed->spec()) << parsed->errorText();
+  EXPECT_EQ(parsed->errorText(), "");
+  EXPECT_EQ(getText(*parsed->spec()), text);
+  EXPECT_TRUE(parsed->context.identifierIndex().find("p::t.behavior_specification.s"));
+}
+
 TEST(PropertyModels, AssociationsInAModel) {
   auto parsed = test_support::parseText(readFixture("associations.aadl"));
   ASSERT_TRUE(parsed->spec()) << parsed->errorText();

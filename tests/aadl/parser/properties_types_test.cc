@@ -2,7 +2,9 @@
 // types, and record types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "aadl/parser/aadl_keyword.h"
 #include "aadl/parser/properties.h"
@@ -148,6 +150,59 @@ TEST(PropertyOwner, Words) {
   ASSERT_TRUE(word);
   EXPECT_EQ(*word->keyword, kw::Processor);
   EXPECT_EQ(word->value(), "Processor");
+}
+
+// Every named element class of the AADL 2.2 meta model, written as an owner with a blank
+// between its words, is read whole as one owner: the words that are reserved in the core
+// language included (end to end flow, internal feature, property set ...).
+TEST(PropertyOwner, NamedElementClassesOfTheMetaModel) {
+  std::vector<std::string> names = {
+      // Classes of their own.
+      "all", "named element", "namespace", "classifier", "type", "context", "classifier feature",
+      "structural feature", "refinable element", "typed element", "behavioral feature", "modal element",
+      "modal path", "feature classifier", "subcomponent type", "feature type", "directed feature", "mode feature",
+      "flow feature", "flow element", "end to end flow element", "connection end", "feature connection end",
+      "port connection end", "access connection end", "parameter connection end", "feature group connection end",
+      "model unit", "aadl package", "package section", "public package section", "private package section",
+      "package rename", "component type rename", "feature group type rename", "component classifier",
+      "component type", "component implementation", "behaviored implementation", "feature group type",
+      "subcomponent", "prototype", "component prototype", "feature group prototype", "feature prototype",
+      "feature", "abstract feature", "port", "data port", "event port", "event data port", "feature group",
+      "parameter", "access", "bus access", "data access", "subprogram access", "subprogram group access",
+      "internal feature", "event source", "event data source", "processor feature", "port proxy",
+      "subprogram proxy", "connection", "port connection", "access connection", "feature group connection",
+      "feature connection", "parameter connection", "flow", "flow specification", "flow implementation",
+      "end to end flow", "mode", "mode transition", "subprogram call sequence", "subprogram call",
+      "annex library", "default annex library", "annex subclause", "default annex subclause", "property set",
+      "property", "basic property", "property constant", "property type", "number type", "aadl boolean",
+      "aadl string", "aadl integer", "aadl real", "enumeration type", "enumeration literal", "units type",
+      "unit literal", "range type", "classifier type", "reference type", "record type", "list type",
+      "modal property value"};
+  // The classes of each component category.
+  for (const char* category : {"abstract", "bus", "data", "device", "memory", "process", "processor", "subprogram",
+                               "subprogram group", "system", "thread", "thread group", "virtual bus",
+                               "virtual processor"})
+    for (const char* kind : {"type", "implementation", "subcomponent", "prototype", "classifier", "subcomponent type"})
+      names.push_back(std::string(category) + " " + kind);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Lexing l(name + ")");
+    auto out = run(l, [](AadlLexer& lx) { return readPropertyOwner(lx); });
+    ASSERT_TRUE(out.node) << *out.failure;
+    EXPECT_EQ(getText(*out.node), name);
+    EXPECT_EQ(out.node->children.size(), static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ') + 1));
+    EXPECT_EQ(out.rest, ")");
+  }
+
+  // Words of no class name still end the owner where the list expects "," or ")".
+  const Failure failures[] = {
+      {"a section word", "classifier (end to end flows)", "Expecting ) at line 1, column 24 but is 'flows)'"},
+      {"a flow kind", "reference (flow sink)", "Expecting ) at line 1, column 17 but is 'sink)'"},
+      {"in modes", "reference (mode in modes)", "Expecting ) at line 1, column 17 but is 'in modes)'"},
+      {"a reserved word in a qualified name", "classifier (aadl2::end to end flow)",
+       "Expecting identifier at line 1, column 20 but is 'end'"},
+  };
+  properties_test::expectFailures(failures, readType);
 }
 
 TEST(EnumerationType, Elements) {
