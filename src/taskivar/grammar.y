@@ -14,10 +14,13 @@
  *
  * Lists are left-recursive, so only nesting fills the parser's stack (10000 entries). The
  * parser keeps bison's default reductions: the line a fact carries depends on whether the
- * look-ahead was read before its action ran.
+ * look-ahead was read before its action ran. A look-ahead that cannot be shifted is found
+ * out before any reduction on it (look-ahead correction), so no action writes a fact for a
+ * construct that the failing token interrupts.
  */
 
 %define api.pure full
+%define parse.lac full
 %define api.prefix {tkv_}
 %define api.token.prefix {TK_}
 %parse-param {taskivar::ConverterState* st} {taskivar::FactEmitter* em} {void* scanner}
