@@ -50,6 +50,7 @@ int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
 #include "taskivar/facts_properties.h"
 #include "taskivar/facts_structure.h"
 #include "taskivar/facts_warnings.h"
+#include "taskivar/keywords.h"
 #include "taskivar/member_actions.h"
 #include "taskivar/property_actions.h"
 #include "taskivar/state.h"
@@ -57,6 +58,9 @@ int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
 using namespace taskivar;
 
 static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner);
+// Whether the parser holds a look-ahead token: inside an action, whether the token after the
+// construct has been read.
+#define LOOKAHEAD_READ (yychar != TK_TKV_EMPTY)
 static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const char* message);
 }
 
@@ -267,12 +271,14 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <str> refined_connection_form connection_access connection_arrow flow_kind opt_initial
 %type <number> opt_dimensions array_dimensions array_dimension subcomponent_dimensions
 %type <number> simple_end port_end access_end feature_end flow_path mode_triggers
+%type <number> opt_actual_classifier
 
 /* Properties */
 %type <number> qualified_name classifier_reference
 %type <number> property_value_done property_value property_head property_reference
 %type <number> property_expression boolean_expression number_value signed_number number_literal sign
 %type <number> range_value range_bound list_value list_open record_value record_open
+%type <number> value_term value_open
 %type <number> reference_path dotted_path path_element
 %type <str> category_word unit_factor opt_inherit declaration_name
 %left OR
@@ -797,11 +803,11 @@ binding_actual:
       { members::namedActual(*em, *st, "OUT FEATURE", $3); }
   | port_direction EVENT PORT
       { members::namedActual(*em, *st, std::string($1) + " EVENT PORT", "NIL"); }
-  | port_direction DATA PORT classifier_reference
+  | port_direction DATA PORT opt_actual_classifier
       { members::actual(*em, *st, std::string($1) + " DATA PORT", $4); }
-  | port_direction EVENT DATA PORT classifier_reference
+  | port_direction EVENT DATA PORT opt_actual_classifier
       { members::actual(*em, *st, std::string($1) + " EVENT DATA PORT", $5); }
-  | access_direction access_category ACCESS classifier_reference
+  | access_direction access_category ACCESS opt_actual_classifier
       { members::actual(*em, *st, std::string($1) + " " + $2 + " ACCESS", $4); }
     /* without direction */
   | EVENT PORT
@@ -825,6 +831,12 @@ binding_actual:
   | SUBPROGRAM GROUP ACCESS classifier_reference
       { facts::isWarning(*em, Warning::SubprogramGroupAccessBinding, st->formalSlot(), st->line);
         members::actual(*em, *st, "SUBPROGRAM GROUP ACCESS", $4); }
+  ;
+
+/* [ <classifier> ] of a port or access actual: where its text starts (none: "NIL") */
+opt_actual_classifier:
+    %empty                  { $$ = st->text.size(); }
+  | classifier_reference
   ;
 
 port_direction:
@@ -1155,8 +1167,9 @@ connection_form:
       { members::connectionEnds(*st, $2, "->", $4); $$ = "PARAMETER"; }
   | connection_access ACCESS access_end connection_arrow access_end
       { members::connectionEnds(*st, $3, $4, $5); st->setSlot(Slot::Extra, $1); $$ = "ACCESS"; }
-  | FEATURE GROUP simple_end connection_arrow simple_end
-      { members::connectionEnds(*st, $3, $4, $5); $$ = "FEATURE GROUP"; }
+  | FEATURE GROUP feature_end connection_arrow feature_end
+      { members::lastEnd(*st, $5, LOOKAHEAD_READ); members::connectionEnds(*st, $3, $4, $5);
+        $$ = "FEATURE GROUP"; }
   | PORT GROUP simple_end "->" simple_end
       { members::connectionEnds(*st, $3, "->", $5);
         members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "FEATURE GROUP"; }
@@ -1196,7 +1209,8 @@ connection_arrow:
   ;
 
 /* ends, where their text starts: <a> | <a>.<b>; ports also processor.<b> and self.<b>,
-   access processor.<b>; a feature end any number of .<b> */
+   access processor.<b>; the ends of features, feature groups and flows, through nested
+   feature groups, any number of .<b> */
 simple_end:
     IDENT
       { $$ = st->text.size(); st->text.append($1); }
@@ -1250,12 +1264,12 @@ flow_head:
 
 /* each form writes its fact */
 flow_spec_form:
-    FLOW SOURCE simple_end
-      { members::flowSpec(*em, *st, "SOURCE", $3, -1, "NIL"); }
-  | FLOW SINK simple_end
-      { members::flowSpec(*em, *st, "SINK", -1, $3, "NIL"); }
-  | FLOW PATH simple_end "->" simple_end
-      { members::flowSpec(*em, *st, "PATH", $3, $5, "NIL"); }
+    FLOW SOURCE feature_end
+      { members::lastEnd(*st, $3, LOOKAHEAD_READ); members::flowSpec(*em, *st, "SOURCE", $3, -1, "NIL"); }
+  | FLOW SINK feature_end
+      { members::lastEnd(*st, $3, LOOKAHEAD_READ); members::flowSpec(*em, *st, "SINK", -1, $3, "NIL"); }
+  | FLOW PATH feature_end "->" feature_end
+      { members::lastEnd(*st, $5, LOOKAHEAD_READ); members::flowSpec(*em, *st, "PATH", $3, $5, "NIL"); }
   | refined_to FLOW flow_kind
       { members::flowSpec(*em, *st, $3, -1, -1, $1); }
   ;
@@ -1307,10 +1321,10 @@ flow_implementation_form:
 
 /* ends and connections joined by -> */
 flow_path:
-    simple_end
+    feature_end
   | flow_path "->"
       { st->text.append("->"); }
-    simple_end
+    feature_end
   ;
 
 /* ---- Calls */
@@ -1523,14 +1537,21 @@ property_head:
   ;
 
 association_operator:
+    association_arrow
+  | association_arrow CONSTANT
+      { st->association.constant = "CONSTANT"; }
+    /* AADL version 1: [constant] access */
+  | association_arrow ACCESS
+      { st->association.constant = "ACCESS"; }
+  | association_arrow CONSTANT ACCESS
+      { st->association.constant = "CONSTANT ACCESS"; }
+  ;
+
+association_arrow:
     "=>"
       { st->association.op = "=>"; }
   | "+=>"
       { st->association.op = "+=>"; }
-  | "=>" CONSTANT
-      { st->association.op = "=>"; st->association.constant = "CONSTANT"; }
-  | "+=>" CONSTANT
-      { st->association.op = "+=>"; st->association.constant = "CONSTANT"; }
   ;
 
 /* a value, a modal value, or a modal value in parentheses; the text of the last value read
@@ -1659,6 +1680,7 @@ boolean_expression:
   | FALSE
       { $$ = st->text.size(); st->text.append("FALSE"); }
   | property_reference
+  | value_term
   | NOT
       { $<number>$ = st->text.size(); st->text.append("NOT ");
         facts::isWarning(*em, Warning::BooleanExpressionStyle, st->typeSlot(), st->line); }
@@ -1687,6 +1709,7 @@ signed_number:
     number_literal
   | sign number_literal
   | sign property_reference
+  | sign value_term
   ;
 
 number_literal:
@@ -1713,6 +1736,21 @@ range_value:
 range_bound:
     number_value
   | property_reference
+  | value_term
+  ;
+
+/* value ( <property or constant> ) (AADL version 1), a named value like the name alone */
+value_term:
+    value_open property_reference ')'
+      { st->text.append(")"); $$ = $1;
+        facts::isWarning(*em, Warning::PropertyExpressionStyle, st->typeSlot(), st->line); }
+  ;
+
+/* value is no keyword: any other identifier before "(" is refused there */
+value_open:
+    IDENT '('
+      { if (!isWord($1, "value")) { tkv_error(st, em, scanner, "syntax error"); YYABORT; }
+        $$ = st->text.size(); st->text.append("VALUE("); }
   ;
 
 opt_delta:
@@ -2002,6 +2040,9 @@ property_definition:
 opt_inherit:
     %empty                  { $$ = "NIL"; }
   | INHERIT                 { $$ = "INHERIT"; }
+    /* AADL version 1: access [inherit] */
+  | ACCESS                  { $$ = "ACCESS"; }
+  | ACCESS INHERIT          { $$ = "ACCESS INHERIT"; }
   ;
 
 /* the type text to the classifier slot, the list of marks to the extra slot */
@@ -3979,6 +4020,7 @@ emv2_caret:
 %%
 
 static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner) {
+  st->scanStarts();
   const int code = taskivar::scanToken(value, scanner);
   st->tokenScanned(code, &value->str);
   return code;
