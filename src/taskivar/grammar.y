@@ -279,7 +279,7 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <number> property_expression boolean_expression number_value signed_number number_literal sign
 %type <number> range_value range_bound list_value list_open record_value record_open
 %type <number> value_term value_open
-%type <number> reference_path dotted_path path_element
+%type <number> reference_path dotted_path path_element swapped_path
 %type <str> category_word unit_factor opt_inherit declaration_name
 %left OR
 %left AND
@@ -310,10 +310,12 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <number> emv2_type_set emv2_set_open emv2_type_set_elements emv2_type_element
 %type <number> emv2_point emv2_path emv2_condition_open emv2_composite_open
 %type <number> emv2_initiator emv2_initiators emv2_self_name emv2_in_binding emv2_caret
+%type <number> emv2_target_path emv2_dotted_path emv2_target_part
 %type <str> emv2_reference emv2_set_id emv2_opt_set_id emv2_type_token emv2_opt_type_token
 %type <str> emv2_propagation_token emv2_point_text emv2_path_text emv2_flow_point emv2_point_word
+%type <str> emv2_path_part emv2_noerror
 %type <str> emv2_opt_if emv2_opt_initiators emv2_condition_part emv2_transition_head
-%type <str> emv2_declaration_head emv2_condition emv2_condition_term emv2_element emv2_elements
+%type <str> emv2_declaration_head emv2_condition emv2_condition_term emv2_element emv2_conditions
 %type <str> emv2_ormore emv2_orless emv2_probability emv2_direction emv2_source_when
 %type <str> emv2_connection_name emv2_connection_when emv2_composite_expression
 %type <str> emv2_detection_port emv2_error_code emv2_transformation_source
@@ -1807,18 +1809,27 @@ record_field:
    by @; @ ( <a> ) <b> */
 reference_path:
     dotted_path
-  | dotted_path '@'
-      { st->text.append("@"); }
-    dotted_path
-  | '@' '(' IDENT ')' IDENT
-      { $$ = st->text.size(); st->text.append($5, "@", $3); }
+  | dotted_path path_at dotted_path
+  | swapped_path
   ;
 
 dotted_path:
     path_element
-  | dotted_path '.'
-      { st->text.append("."); }
-    path_element
+  | dotted_path path_dot path_element
+  ;
+
+path_at:
+    '@'                     { st->text.append("@"); }
+  ;
+
+path_dot:
+    '.'                     { st->text.append("."); }
+  ;
+
+/* @ ( <a> ) <b>, written <b>@<a> */
+swapped_path:
+    '@' '(' IDENT ')' IDENT
+      { $$ = st->text.size(); st->text.append($5, "@", $3); }
   ;
 
 path_element:
@@ -2415,8 +2426,14 @@ ba_dispatch_condition:
 
 opt_ba_frozen:
     %empty
-  | FROZEN '(' ba_frozen_ports ')'
+  | ba_frozen
       { ba::condition(*st, *em, "FROZEN", st->text.text()); }
+  ;
+
+/* frozen ( <port> {, <port>} ), the parentheses also left out */
+ba_frozen:
+    FROZEN '(' ba_frozen_ports ')'
+  | FROZEN ba_frozen_ports
   ;
 
 /* <port> {, <port>}, joined by "," */
@@ -2607,13 +2624,17 @@ ba_index_open:
     '['   { ba::append(*st, "["); }
   ;
 
-/* #[<set>::]<name>, self#<name>, <classifier>#<name>; "#" stays only after a set or owner */
+/* #[<set>::]<name>, self#<name>, <classifier>#<name>, <path>#<name>; "#" stays only after a
+   set or owner; <set>::<name> without "#" (as the 2011 annex writes a constant) has the
+   text of #<set>::<name> */
 ba_property_constant:
     '#' ba_property_name
       { $$ = $2; }
   | '#' ba_property_set_prefix ba_property_name
       { $$ = $2; }
   | ba_property_owner ba_property_name
+  | ba_qualified_path
+      { st->text.insert($1, "#"); }
   ;
 
 ba_property_set_prefix:
@@ -2621,11 +2642,13 @@ ba_property_set_prefix:
       { $$ = ba::append(*st, "#", $1, "::"); }
   ;
 
+/* self, a classifier, or a path of subcomponents and features (an implementation name
+   among them) */
 ba_property_owner:
     SELF '#'
       { $$ = ba::append(*st, "SELF#"); }
-  | IDENT '#'
-      { $$ = ba::append(*st, $1, "#"); }
+  | ba_reference '#'
+      { ba::append(*st, "#"); }
   | ba_qualified_classifier '#'
       { ba::append(*st, "#"); }
   ;
@@ -3535,9 +3558,9 @@ emv2_condition_term:
   | emv2_open emv2_condition ')'
       { st->text.append(")"); $$ = emv2::node(*st, "(", $2, ")"); }
     /* <n> ormore ( <element> { , <element> } ), likewise orless */
-  | emv2_ormore emv2_elements ')'
+  | emv2_ormore emv2_conditions ')'
       { st->text.append(")"); $$ = emv2::node(*st, $1, "ORMORE", $2); }
-  | emv2_orless emv2_elements ')'
+  | emv2_orless emv2_conditions ')'
       { st->text.append(")"); $$ = emv2::node(*st, $1, "ORLESS", $2); }
   ;
 
@@ -3554,10 +3577,10 @@ emv2_orless:
     INTEGER_LITERAL ORLESS '('   { $$ = $1; st->text.append($1, " ORLESS("); }
   ;
 
-/* the first element's node */
-emv2_elements:
-    emv2_element
-  | emv2_elements emv2_comma emv2_element
+/* the first element's node; an element may be a condition of its own */
+emv2_conditions:
+    emv2_condition
+  | emv2_conditions emv2_comma emv2_condition
   ;
 
 /* [in] <point> [<type set>] */
@@ -3577,10 +3600,9 @@ emv2_in_binding:
 
 /* ---- Points, type sets and type tokens */
 
-/* <identifier> { . <identifier> } | access | processor | memory | connection | binding | bindings */
+/* <part> { . <part> } */
 emv2_point:
     emv2_path
-  | emv2_point_word         { $$ = st->text.size(); st->text.append($1); }
   ;
 
 emv2_point_word:
@@ -3592,9 +3614,17 @@ emv2_point_word:
   | BINDINGS                { $$ = "BINDINGS"; }
   ;
 
+/* a part is an identifier or a propagation point word: access, processor, memory,
+   connection, binding, bindings */
 emv2_path:
-    IDENT                   { $$ = st->text.size(); st->text.append($1); }
-  | emv2_path '.' IDENT     { st->text.append(".", $3); }
+    emv2_path_part          { $$ = st->text.size(); st->text.append($1); }
+  | emv2_path '.' emv2_path_part
+      { st->text.append(".", $3); }
+  ;
+
+emv2_path_part:
+    IDENT
+  | emv2_point_word
   ;
 
 emv2_point_text:
@@ -3738,7 +3768,10 @@ emv2_flow:
       { facts::isEMV2ErrorSink(*em, facts::annexPlace(*st), $1, $5, $6, st->line); }
     /* <name> : error path <point> [<type set>] -> <point> [<type token>] ; */
   | IDENT ':' ERROR PATH emv2_flow_point emv2_opt_set_id "->" emv2_flow_point emv2_opt_type_token ';'
-      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, $9, st->line); }
+      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, $9, "NIL", st->line); }
+    /* <name> : error path <point> [<type set>] -> <point> use mappings <reference> ; */
+  | IDENT ':' ERROR PATH emv2_flow_point emv2_opt_set_id "->" emv2_flow_point USE_MAPPINGS emv2_reference ';'
+      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, "NIL", $10, st->line); }
   ;
 
 emv2_flow_point:
@@ -3779,7 +3812,7 @@ emv2_outgoings:
   | emv2_outgoings emv2_outgoing
   ;
 
-/* [<name> :] <source> -[ [<condition>] ]-> ( <point> [<type token> | {noerror}] | all ) ; */
+/* [<name> :] <source> -[ [<condition>] ]-> ( <point> [<type token> | {noerror}] | all [{noerror}] ) ; */
 emv2_outgoing:
     emv2_declaration_head emv2_point_text ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
@@ -3790,11 +3823,18 @@ emv2_outgoing:
   | emv2_declaration_head ALL ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
                                          st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", "NIL", st->line); }
+  | emv2_declaration_head ALL emv2_noerror ';'
+      { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
+                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", $3, st->line); }
   ;
 
 emv2_propagation_token:
     emv2_type_token
-  | '{' NOERROR '}'         { $$ = "NOERROR"; }
+  | emv2_noerror
+  ;
+
+emv2_noerror:
+    '{' NOERROR '}'         { $$ = "NOERROR"; }
   ;
 
 /* the condition's text, the name and source in their slots */
@@ -4008,9 +4048,26 @@ emv2_property_targets:
 
 /* <path> | <path> @ <path> | ^ <path> @ <path> */
 emv2_property_target:
-    reference_path          { emv2::property(*st, $1); }
-  | emv2_caret reference_path
+    emv2_target_path        { emv2::property(*st, $1); }
+  | emv2_caret emv2_target_path
       { emv2::property(*st, $1); }
+  ;
+
+/* the paths of reference_path whose parts may also be propagation point words */
+emv2_target_path:
+    emv2_dotted_path
+  | emv2_dotted_path path_at emv2_dotted_path
+  | swapped_path
+  ;
+
+emv2_dotted_path:
+    emv2_target_part
+  | emv2_dotted_path path_dot emv2_target_part
+  ;
+
+emv2_target_part:
+    path_element
+  | emv2_point_word         { $$ = st->text.size(); st->text.append($1); }
   ;
 
 emv2_caret:
