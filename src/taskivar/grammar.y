@@ -58,10 +58,10 @@ int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
 using namespace taskivar;
 
 static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner);
-// Whether the parser holds a look-ahead token: inside an action, whether the token after the
-// construct has been read.
-#define LOOKAHEAD_READ (yychar != TK_TKV_EMPTY)
 static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const char* message);
+
+// Inside an action: whether the parser holds a look-ahead, the token after the construct.
+#define LOOKAHEAD_READ (yychar != TK_TKV_EMPTY)
 }
 
 %union {
@@ -313,7 +313,7 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <number> emv2_target_path emv2_dotted_path emv2_target_part
 %type <str> emv2_reference emv2_set_id emv2_opt_set_id emv2_type_token emv2_opt_type_token
 %type <str> emv2_propagation_token emv2_point_text emv2_path_text emv2_flow_point emv2_point_word
-%type <str> emv2_path_part emv2_noerror
+%type <str> emv2_path_part emv2_noerror emv2_opt_noerror
 %type <str> emv2_opt_if emv2_opt_initiators emv2_condition_part emv2_transition_head
 %type <str> emv2_declaration_head emv2_condition emv2_condition_term emv2_element emv2_conditions
 %type <str> emv2_ormore emv2_orless emv2_probability emv2_direction emv2_source_when
@@ -3820,12 +3820,14 @@ emv2_outgoing:
   | emv2_declaration_head emv2_point_text emv2_propagation_token ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
                                          st->errorSourceSlot(), st->errorSourceSetSlot(), $1, $2, $3, st->line); }
-  | emv2_declaration_head ALL ';'
-      { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
-                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", "NIL", st->line); }
-  | emv2_declaration_head ALL emv2_noerror ';'
+  | emv2_declaration_head ALL emv2_opt_noerror ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
                                          st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", $3, st->line); }
+  ;
+
+emv2_opt_noerror:
+    %empty                  { $$ = "NIL"; }
+  | emv2_noerror
   ;
 
 emv2_propagation_token:
