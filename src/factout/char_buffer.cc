@@ -47,6 +47,14 @@ void CharBuffer::appendString(std::string_view text) {
   }
 }
 
+void CharBuffer::appendCollected(std::string_view text) {
+  while (size_ == 0 && !text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  if (text.empty()) return;
+  reserve(text.size());
+  std::memcpy(storage_.get() + size_, text.data(), text.size());
+  size_ += text.size();
+}
+
 const char* CharBuffer::trim() {
   while (size_ > 0 && isBlank(storage_[size_ - 1])) {
     --size_;

@@ -31,6 +31,11 @@ class CharBuffer {
   void appendChar(char c);
   /// `appendChar` for each character, in order.
   void appendString(std::string_view text);
+  /// Appends text that this buffer collected before (its quotes already doubled), dropping
+  /// its leading white space while the buffer is empty, as `appendChar` would have.
+  void appendCollected(std::string_view text);
+  /// Keeps the first `n` bytes of the text (all of it when it is shorter).
+  void truncate(std::size_t n) { size_ = n < size_ ? n : size_; }
   /// Drops the trailing white space and NUL-terminates the text (`trimCharBuffer`);
   /// returns the text, whose terminator is not part of it.
   const char* trim();

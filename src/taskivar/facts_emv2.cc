@@ -165,8 +165,8 @@ void isEMV2ErrorSink(FactEmitter& em, const AnnexPlace& at, std::string_view flo
 
 void isEMV2ErrorPath(FactEmitter& em, const AnnexPlace& at, std::string_view flow,
                      std::string_view source, std::string_view sourceSet, std::string_view target,
-                     std::string_view token, int line) {
-  placed(em, "isEMV2ErrorPath", at, flow, source, sourceSet, target, token, "NIL", line);
+                     std::string_view token, std::string_view mappings, int line) {
+  placed(em, "isEMV2ErrorPath", at, flow, source, sourceSet, target, token, mappings, line);
 }
 
 void isEMV2OutgoingPropagation(FactEmitter& em, const AnnexPlace& at, std::string_view name,

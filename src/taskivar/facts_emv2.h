@@ -89,9 +89,10 @@ void isEMV2ErrorSource(FactEmitter& em, const AnnexPlace& at, std::string_view f
                        std::string_view whenSet, std::string_view condition, int line);
 void isEMV2ErrorSink(FactEmitter& em, const AnnexPlace& at, std::string_view flow,
                      std::string_view point, std::string_view typeSet, int line);
+/// `token` is the target's type token, `mappings` the type mappings it uses instead.
 void isEMV2ErrorPath(FactEmitter& em, const AnnexPlace& at, std::string_view flow,
                      std::string_view source, std::string_view sourceSet, std::string_view target,
-                     std::string_view token, int line);
+                     std::string_view token, std::string_view mappings, int line);
 void isEMV2OutgoingPropagation(FactEmitter& em, const AnnexPlace& at, std::string_view name,
                                std::string_view source, std::string_view sourceSet,
                                std::string_view condition, std::string_view point,

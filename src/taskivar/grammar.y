@@ -14,10 +14,13 @@
  *
  * Lists are left-recursive, so only nesting fills the parser's stack (10000 entries). The
  * parser keeps bison's default reductions: the line a fact carries depends on whether the
- * look-ahead was read before its action ran.
+ * look-ahead was read before its action ran. A look-ahead that cannot be shifted is found
+ * out before any reduction on it (look-ahead correction), so no action writes a fact for a
+ * construct that the failing token interrupts.
  */
 
 %define api.pure full
+%define parse.lac full
 %define api.prefix {tkv_}
 %define api.token.prefix {TK_}
 %parse-param {taskivar::ConverterState* st} {taskivar::FactEmitter* em} {void* scanner}
@@ -47,6 +50,7 @@ int scanToken(TKV_STYPE* yylval_param, void* yyscanner);
 #include "taskivar/facts_properties.h"
 #include "taskivar/facts_structure.h"
 #include "taskivar/facts_warnings.h"
+#include "taskivar/keywords.h"
 #include "taskivar/member_actions.h"
 #include "taskivar/property_actions.h"
 #include "taskivar/state.h"
@@ -55,6 +59,9 @@ using namespace taskivar;
 
 static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner);
 static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const char* message);
+
+// Inside an action: whether the parser holds a look-ahead, the token after the construct.
+#define LOOKAHEAD_READ (yychar != TK_TKV_EMPTY)
 }
 
 %union {
@@ -264,13 +271,15 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <str> refined_connection_form connection_access connection_arrow flow_kind opt_initial
 %type <number> opt_dimensions array_dimensions array_dimension subcomponent_dimensions
 %type <number> simple_end port_end access_end feature_end flow_path mode_triggers
+%type <number> opt_actual_classifier
 
 /* Properties */
 %type <number> qualified_name classifier_reference
 %type <number> property_value_done property_value property_head property_reference
 %type <number> property_expression boolean_expression number_value signed_number number_literal sign
 %type <number> range_value range_bound list_value list_open record_value record_open
-%type <number> reference_path dotted_path path_element
+%type <number> value_term value_open
+%type <number> reference_path dotted_path path_element swapped_path
 %type <str> category_word unit_factor opt_inherit declaration_name
 %left OR
 %left AND
@@ -301,10 +310,12 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %type <number> emv2_type_set emv2_set_open emv2_type_set_elements emv2_type_element
 %type <number> emv2_point emv2_path emv2_condition_open emv2_composite_open
 %type <number> emv2_initiator emv2_initiators emv2_self_name emv2_in_binding emv2_caret
+%type <number> emv2_target_path emv2_dotted_path emv2_target_part
 %type <str> emv2_reference emv2_set_id emv2_opt_set_id emv2_type_token emv2_opt_type_token
 %type <str> emv2_propagation_token emv2_point_text emv2_path_text emv2_flow_point emv2_point_word
+%type <str> emv2_path_part emv2_noerror emv2_opt_noerror
 %type <str> emv2_opt_if emv2_opt_initiators emv2_condition_part emv2_transition_head
-%type <str> emv2_declaration_head emv2_condition emv2_condition_term emv2_element emv2_elements
+%type <str> emv2_declaration_head emv2_condition emv2_condition_term emv2_element emv2_conditions
 %type <str> emv2_ormore emv2_orless emv2_probability emv2_direction emv2_source_when
 %type <str> emv2_connection_name emv2_connection_when emv2_composite_expression
 %type <str> emv2_detection_port emv2_error_code emv2_transformation_source
@@ -794,11 +805,11 @@ binding_actual:
       { members::namedActual(*em, *st, "OUT FEATURE", $3); }
   | port_direction EVENT PORT
       { members::namedActual(*em, *st, std::string($1) + " EVENT PORT", "NIL"); }
-  | port_direction DATA PORT classifier_reference
+  | port_direction DATA PORT opt_actual_classifier
       { members::actual(*em, *st, std::string($1) + " DATA PORT", $4); }
-  | port_direction EVENT DATA PORT classifier_reference
+  | port_direction EVENT DATA PORT opt_actual_classifier
       { members::actual(*em, *st, std::string($1) + " EVENT DATA PORT", $5); }
-  | access_direction access_category ACCESS classifier_reference
+  | access_direction access_category ACCESS opt_actual_classifier
       { members::actual(*em, *st, std::string($1) + " " + $2 + " ACCESS", $4); }
     /* without direction */
   | EVENT PORT
@@ -822,6 +833,12 @@ binding_actual:
   | SUBPROGRAM GROUP ACCESS classifier_reference
       { facts::isWarning(*em, Warning::SubprogramGroupAccessBinding, st->formalSlot(), st->line);
         members::actual(*em, *st, "SUBPROGRAM GROUP ACCESS", $4); }
+  ;
+
+/* [ <classifier> ] of a port or access actual: where its text starts (none: "NIL") */
+opt_actual_classifier:
+    %empty                  { $$ = st->text.size(); }
+  | classifier_reference
   ;
 
 port_direction:
@@ -1152,8 +1169,9 @@ connection_form:
       { members::connectionEnds(*st, $2, "->", $4); $$ = "PARAMETER"; }
   | connection_access ACCESS access_end connection_arrow access_end
       { members::connectionEnds(*st, $3, $4, $5); st->setSlot(Slot::Extra, $1); $$ = "ACCESS"; }
-  | FEATURE GROUP simple_end connection_arrow simple_end
-      { members::connectionEnds(*st, $3, $4, $5); $$ = "FEATURE GROUP"; }
+  | FEATURE GROUP feature_end connection_arrow feature_end
+      { members::lastEnd(*st, $5, LOOKAHEAD_READ); members::connectionEnds(*st, $3, $4, $5);
+        $$ = "FEATURE GROUP"; }
   | PORT GROUP simple_end "->" simple_end
       { members::connectionEnds(*st, $3, "->", $5);
         members::classifierWarning(*em, *st, Warning::PortConnectionStyle); $$ = "FEATURE GROUP"; }
@@ -1193,7 +1211,8 @@ connection_arrow:
   ;
 
 /* ends, where their text starts: <a> | <a>.<b>; ports also processor.<b> and self.<b>,
-   access processor.<b>; a feature end any number of .<b> */
+   access processor.<b>; the ends of features, feature groups and flows, through nested
+   feature groups, any number of .<b> */
 simple_end:
     IDENT
       { $$ = st->text.size(); st->text.append($1); }
@@ -1247,12 +1266,12 @@ flow_head:
 
 /* each form writes its fact */
 flow_spec_form:
-    FLOW SOURCE simple_end
-      { members::flowSpec(*em, *st, "SOURCE", $3, -1, "NIL"); }
-  | FLOW SINK simple_end
-      { members::flowSpec(*em, *st, "SINK", -1, $3, "NIL"); }
-  | FLOW PATH simple_end "->" simple_end
-      { members::flowSpec(*em, *st, "PATH", $3, $5, "NIL"); }
+    FLOW SOURCE feature_end
+      { members::lastEnd(*st, $3, LOOKAHEAD_READ); members::flowSpec(*em, *st, "SOURCE", $3, -1, "NIL"); }
+  | FLOW SINK feature_end
+      { members::lastEnd(*st, $3, LOOKAHEAD_READ); members::flowSpec(*em, *st, "SINK", -1, $3, "NIL"); }
+  | FLOW PATH feature_end "->" feature_end
+      { members::lastEnd(*st, $5, LOOKAHEAD_READ); members::flowSpec(*em, *st, "PATH", $3, $5, "NIL"); }
   | refined_to FLOW flow_kind
       { members::flowSpec(*em, *st, $3, -1, -1, $1); }
   ;
@@ -1304,10 +1323,10 @@ flow_implementation_form:
 
 /* ends and connections joined by -> */
 flow_path:
-    simple_end
+    feature_end
   | flow_path "->"
       { st->text.append("->"); }
-    simple_end
+    feature_end
   ;
 
 /* ---- Calls */
@@ -1520,14 +1539,21 @@ property_head:
   ;
 
 association_operator:
+    association_arrow
+  | association_arrow CONSTANT
+      { st->association.constant = "CONSTANT"; }
+    /* AADL version 1: [constant] access */
+  | association_arrow ACCESS
+      { st->association.constant = "ACCESS"; }
+  | association_arrow CONSTANT ACCESS
+      { st->association.constant = "CONSTANT ACCESS"; }
+  ;
+
+association_arrow:
     "=>"
       { st->association.op = "=>"; }
   | "+=>"
       { st->association.op = "+=>"; }
-  | "=>" CONSTANT
-      { st->association.op = "=>"; st->association.constant = "CONSTANT"; }
-  | "+=>" CONSTANT
-      { st->association.op = "+=>"; st->association.constant = "CONSTANT"; }
   ;
 
 /* a value, a modal value, or a modal value in parentheses; the text of the last value read
@@ -1656,6 +1682,7 @@ boolean_expression:
   | FALSE
       { $$ = st->text.size(); st->text.append("FALSE"); }
   | property_reference
+  | value_term
   | NOT
       { $<number>$ = st->text.size(); st->text.append("NOT ");
         facts::isWarning(*em, Warning::BooleanExpressionStyle, st->typeSlot(), st->line); }
@@ -1684,6 +1711,7 @@ signed_number:
     number_literal
   | sign number_literal
   | sign property_reference
+  | sign value_term
   ;
 
 number_literal:
@@ -1710,6 +1738,21 @@ range_value:
 range_bound:
     number_value
   | property_reference
+  | value_term
+  ;
+
+/* value ( <property or constant> ) (AADL version 1), a named value like the name alone */
+value_term:
+    value_open property_reference ')'
+      { st->text.append(")"); $$ = $1;
+        facts::isWarning(*em, Warning::PropertyExpressionStyle, st->typeSlot(), st->line); }
+  ;
+
+/* value is no keyword: any other identifier before "(" is refused there */
+value_open:
+    IDENT '('
+      { if (!isWord($1, "value")) { tkv_error(st, em, scanner, "syntax error"); YYABORT; }
+        $$ = st->text.size(); st->text.append("VALUE("); }
   ;
 
 opt_delta:
@@ -1766,18 +1809,27 @@ record_field:
    by @; @ ( <a> ) <b> */
 reference_path:
     dotted_path
-  | dotted_path '@'
-      { st->text.append("@"); }
-    dotted_path
-  | '@' '(' IDENT ')' IDENT
-      { $$ = st->text.size(); st->text.append($5, "@", $3); }
+  | dotted_path path_at dotted_path
+  | swapped_path
   ;
 
 dotted_path:
     path_element
-  | dotted_path '.'
-      { st->text.append("."); }
-    path_element
+  | dotted_path path_dot path_element
+  ;
+
+path_at:
+    '@'                     { st->text.append("@"); }
+  ;
+
+path_dot:
+    '.'                     { st->text.append("."); }
+  ;
+
+/* @ ( <a> ) <b>, written <b>@<a> */
+swapped_path:
+    '@' '(' IDENT ')' IDENT
+      { $$ = st->text.size(); st->text.append($5, "@", $3); }
   ;
 
 path_element:
@@ -1999,6 +2051,9 @@ property_definition:
 opt_inherit:
     %empty                  { $$ = "NIL"; }
   | INHERIT                 { $$ = "INHERIT"; }
+    /* AADL version 1: access [inherit] */
+  | ACCESS                  { $$ = "ACCESS"; }
+  | ACCESS INHERIT          { $$ = "ACCESS INHERIT"; }
   ;
 
 /* the type text to the classifier slot, the list of marks to the extra slot */
@@ -2371,8 +2426,14 @@ ba_dispatch_condition:
 
 opt_ba_frozen:
     %empty
-  | FROZEN '(' ba_frozen_ports ')'
+  | ba_frozen
       { ba::condition(*st, *em, "FROZEN", st->text.text()); }
+  ;
+
+/* frozen ( <port> {, <port>} ), the parentheses also left out */
+ba_frozen:
+    FROZEN '(' ba_frozen_ports ')'
+  | FROZEN ba_frozen_ports
   ;
 
 /* <port> {, <port>}, joined by "," */
@@ -2563,13 +2624,17 @@ ba_index_open:
     '['   { ba::append(*st, "["); }
   ;
 
-/* #[<set>::]<name>, self#<name>, <classifier>#<name>; "#" stays only after a set or owner */
+/* #[<set>::]<name>, self#<name>, <classifier>#<name>, <path>#<name>; "#" stays only after a
+   set or owner; <set>::<name> without "#" (as the 2011 annex writes a constant) has the
+   text of #<set>::<name> */
 ba_property_constant:
     '#' ba_property_name
       { $$ = $2; }
   | '#' ba_property_set_prefix ba_property_name
       { $$ = $2; }
   | ba_property_owner ba_property_name
+  | ba_qualified_path
+      { st->text.insert($1, "#"); }
   ;
 
 ba_property_set_prefix:
@@ -2577,11 +2642,13 @@ ba_property_set_prefix:
       { $$ = ba::append(*st, "#", $1, "::"); }
   ;
 
+/* self, a classifier, or a path of subcomponents and features (an implementation name
+   among them) */
 ba_property_owner:
     SELF '#'
       { $$ = ba::append(*st, "SELF#"); }
-  | IDENT '#'
-      { $$ = ba::append(*st, $1, "#"); }
+  | ba_reference '#'
+      { ba::append(*st, "#"); }
   | ba_qualified_classifier '#'
       { ba::append(*st, "#"); }
   ;
@@ -3491,9 +3558,9 @@ emv2_condition_term:
   | emv2_open emv2_condition ')'
       { st->text.append(")"); $$ = emv2::node(*st, "(", $2, ")"); }
     /* <n> ormore ( <element> { , <element> } ), likewise orless */
-  | emv2_ormore emv2_elements ')'
+  | emv2_ormore emv2_conditions ')'
       { st->text.append(")"); $$ = emv2::node(*st, $1, "ORMORE", $2); }
-  | emv2_orless emv2_elements ')'
+  | emv2_orless emv2_conditions ')'
       { st->text.append(")"); $$ = emv2::node(*st, $1, "ORLESS", $2); }
   ;
 
@@ -3510,10 +3577,10 @@ emv2_orless:
     INTEGER_LITERAL ORLESS '('   { $$ = $1; st->text.append($1, " ORLESS("); }
   ;
 
-/* the first element's node */
-emv2_elements:
-    emv2_element
-  | emv2_elements emv2_comma emv2_element
+/* the first element's node; an element may be a condition of its own */
+emv2_conditions:
+    emv2_condition
+  | emv2_conditions emv2_comma emv2_condition
   ;
 
 /* [in] <point> [<type set>] */
@@ -3533,10 +3600,9 @@ emv2_in_binding:
 
 /* ---- Points, type sets and type tokens */
 
-/* <identifier> { . <identifier> } | access | processor | memory | connection | binding | bindings */
+/* <part> { . <part> } */
 emv2_point:
     emv2_path
-  | emv2_point_word         { $$ = st->text.size(); st->text.append($1); }
   ;
 
 emv2_point_word:
@@ -3548,9 +3614,17 @@ emv2_point_word:
   | BINDINGS                { $$ = "BINDINGS"; }
   ;
 
+/* a part is an identifier or a propagation point word: access, processor, memory,
+   connection, binding, bindings */
 emv2_path:
-    IDENT                   { $$ = st->text.size(); st->text.append($1); }
-  | emv2_path '.' IDENT     { st->text.append(".", $3); }
+    emv2_path_part          { $$ = st->text.size(); st->text.append($1); }
+  | emv2_path '.' emv2_path_part
+      { st->text.append(".", $3); }
+  ;
+
+emv2_path_part:
+    IDENT
+  | emv2_point_word
   ;
 
 emv2_point_text:
@@ -3694,7 +3768,10 @@ emv2_flow:
       { facts::isEMV2ErrorSink(*em, facts::annexPlace(*st), $1, $5, $6, st->line); }
     /* <name> : error path <point> [<type set>] -> <point> [<type token>] ; */
   | IDENT ':' ERROR PATH emv2_flow_point emv2_opt_set_id "->" emv2_flow_point emv2_opt_type_token ';'
-      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, $9, st->line); }
+      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, $9, "NIL", st->line); }
+    /* <name> : error path <point> [<type set>] -> <point> use mappings <reference> ; */
+  | IDENT ':' ERROR PATH emv2_flow_point emv2_opt_set_id "->" emv2_flow_point USE_MAPPINGS emv2_reference ';'
+      { facts::isEMV2ErrorPath(*em, facts::annexPlace(*st), $1, $5, $6, $8, "NIL", $10, st->line); }
   ;
 
 emv2_flow_point:
@@ -3735,7 +3812,7 @@ emv2_outgoings:
   | emv2_outgoings emv2_outgoing
   ;
 
-/* [<name> :] <source> -[ [<condition>] ]-> ( <point> [<type token> | {noerror}] | all ) ; */
+/* [<name> :] <source> -[ [<condition>] ]-> ( <point> [<type token> | {noerror}] | all [{noerror}] ) ; */
 emv2_outgoing:
     emv2_declaration_head emv2_point_text ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
@@ -3743,14 +3820,23 @@ emv2_outgoing:
   | emv2_declaration_head emv2_point_text emv2_propagation_token ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
                                          st->errorSourceSlot(), st->errorSourceSetSlot(), $1, $2, $3, st->line); }
-  | emv2_declaration_head ALL ';'
+  | emv2_declaration_head ALL emv2_opt_noerror ';'
       { facts::isEMV2OutgoingPropagation(*em, facts::annexPlace(*st), st->errorNameSlot(),
-                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", "NIL", st->line); }
+                                         st->errorSourceSlot(), st->errorSourceSetSlot(), $1, "ALL", $3, st->line); }
+  ;
+
+emv2_opt_noerror:
+    %empty                  { $$ = "NIL"; }
+  | emv2_noerror
   ;
 
 emv2_propagation_token:
     emv2_type_token
-  | '{' NOERROR '}'         { $$ = "NOERROR"; }
+  | emv2_noerror
+  ;
+
+emv2_noerror:
+    '{' NOERROR '}'         { $$ = "NOERROR"; }
   ;
 
 /* the condition's text, the name and source in their slots */
@@ -3964,9 +4050,26 @@ emv2_property_targets:
 
 /* <path> | <path> @ <path> | ^ <path> @ <path> */
 emv2_property_target:
-    reference_path          { emv2::property(*st, $1); }
-  | emv2_caret reference_path
+    emv2_target_path        { emv2::property(*st, $1); }
+  | emv2_caret emv2_target_path
       { emv2::property(*st, $1); }
+  ;
+
+/* the paths of reference_path whose parts may also be propagation point words */
+emv2_target_path:
+    emv2_dotted_path
+  | emv2_dotted_path path_at emv2_dotted_path
+  | swapped_path
+  ;
+
+emv2_dotted_path:
+    emv2_target_part
+  | emv2_dotted_path path_dot emv2_target_part
+  ;
+
+emv2_target_part:
+    path_element
+  | emv2_point_word         { $$ = st->text.size(); st->text.append($1); }
   ;
 
 emv2_caret:
@@ -3976,6 +4079,7 @@ emv2_caret:
 %%
 
 static int tkv_lex(TKV_STYPE* value, ConverterState* st, void* scanner) {
+  st->scanStarts();
   const int code = taskivar::scanToken(value, scanner);
   st->tokenScanned(code, &value->str);
   return code;

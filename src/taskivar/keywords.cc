@@ -113,6 +113,8 @@ int lookupKeyword(KeywordTable table, std::string_view word) {
   return 0;
 }
 
+bool isWord(std::string_view word, std::string_view spelling) { return compareIgnoringCase(word, spelling) == 0; }
+
 std::string_view keywordName(int code) {
   if (code < kFirstKeywordCode || code > kLastKeywordCode) return {};
   return kKeywords[code - kFirstKeywordCode].name;

@@ -19,4 +19,8 @@ int lookupKeyword(KeywordTable table, std::string_view word);
 /// The upper-case spelling of a keyword token code; empty for any other code.
 std::string_view keywordName(int code);
 
+/// Whether `word` is `spelling`, letter case ignored as in the tables: for a word that the
+/// scanner leaves an identifier and a rule reads as a keyword where it stands.
+bool isWord(std::string_view word, std::string_view spelling);
+
 }  // namespace taskivar

@@ -1,7 +1,9 @@
 // The state changes and facts of the member rules.
 #include "taskivar/member_actions.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "taskivar/facts_members.h"
 
@@ -12,6 +14,16 @@ namespace {
 void memberComment(FactEmitter& em, ConverterState& st, facts::MemberComment which) {
   facts::isMemberComment(em, which, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
                          st.elementSlot(), st.takeComment(), st.line);
+}
+
+// Writes a member's facts with `write`, before the look-ahead when its last end says so.
+template <class Write>
+void memberFacts(ConverterState& st, Write&& write) {
+  if (std::exchange(st.members.factsBeforeLookahead, false)) {
+    st.beforeLookahead(write);
+  } else {
+    write();
+  }
 }
 
 }  // namespace
@@ -134,6 +146,11 @@ void internalFeature(FactEmitter& em, ConverterState& st, std::string_view name,
   st.text.reset();
 }
 
+void lastEnd(ConverterState& st, std::size_t start, bool lookaheadRead) {
+  const std::string_view end = st.text.from(start);
+  st.members.factsBeforeLookahead = lookaheadRead && std::count(end.begin(), end.end(), '.') == 1;
+}
+
 void namedConnection(ConverterState& st, std::string_view name) {
   st.setSlot(Slot::Element, name);
   st.members.connectionNamed = true;
@@ -149,12 +166,14 @@ void connectionEnds(ConverterState& st, std::size_t source, std::string_view arr
 
 void connection(FactEmitter& em, ConverterState& st, std::string_view kind, std::string_view refined) {
   if (!st.members.connectionNamed) st.setSlot(Slot::Element, st.nextName('C'));
-  facts::isConnection(em, kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
-                      st.classifierSlot(), st.directionSlot(), st.kindSlot(), refined, st.line);
-  facts::isConnection2(em, st.extraSlot(), kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
-                       st.elementSlot(), st.classifierSlot(), st.directionSlot(), st.kindSlot(), refined,
-                       st.line);
-  memberComment(em, st, facts::MemberComment::Connection);
+  memberFacts(st, [&] {
+    facts::isConnection(em, kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
+                        st.classifierSlot(), st.directionSlot(), st.kindSlot(), refined, st.line);
+    facts::isConnection2(em, st.extraSlot(), kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(),
+                         st.elementSlot(), st.classifierSlot(), st.directionSlot(), st.kindSlot(), refined,
+                         st.line);
+    memberComment(em, st, facts::MemberComment::Connection);
+  });
 }
 
 void endConnection(FactEmitter& em, ConverterState& st) {
@@ -171,10 +190,12 @@ void flowSpec(FactEmitter& em, ConverterState& st, std::string_view kind, int en
   const std::string second = end2 >= 0 ? std::string(text.substr(end2)) : "NIL";
   // A flow path's first end stays in the classifier slot for its in modes clause.
   if (end1 >= 0 && end2 >= 0) st.setSlot(Slot::Classifier, em.textOrSpill(first));
-  facts::isFlowSpec(em, kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
-                    first, second, refined, st.line);
   st.text.reset();
-  memberComment(em, st, facts::MemberComment::FlowSpec);
+  memberFacts(st, [&] {
+    facts::isFlowSpec(em, kind, st.packageSlot(), st.typeSlot(), st.implementationSlot(), st.elementSlot(),
+                      first, second, refined, st.line);
+    memberComment(em, st, facts::MemberComment::FlowSpec);
+  });
 }
 
 void flowImplementation(FactEmitter& em, ConverterState& st, std::string_view kind, std::size_t pathStart,

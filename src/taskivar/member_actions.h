@@ -58,6 +58,12 @@ void versionOneFeature(FactEmitter& em, ConverterState& st, std::string_view kin
 
 void internalFeature(FactEmitter& em, ConverterState& st, std::string_view name, std::string_view kind);
 
+/// The last end of a feature group connection or a flow specification, from `start`. An end
+/// of two parts was complete without the token after it, and the member's facts went out
+/// before that token was read; ends that go deeper need the token first (`lookaheadRead`),
+/// so after an end of two parts the facts keep the line and comments from before it.
+void lastEnd(ConverterState& st, std::size_t start, bool lookaheadRead);
+
 void namedConnection(ConverterState& st, std::string_view name);
 /// The two ends of a connection, the source from `source` to `destination`, and its arrow.
 void connectionEnds(ConverterState& st, std::size_t source, std::string_view arrow, std::size_t destination);

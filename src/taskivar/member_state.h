@@ -18,6 +18,8 @@ struct MemberState {
   bool connectionNamed = false;
   /// The call sequence being read was given none.
   bool sequenceUnnamed = false;
+  /// The member's facts go out as they did before the token after its last end was read.
+  bool factsBeforeLookahead = false;
   /// The source modes of the mode transition being read.
   std::vector<std::string> sources;
   /// The formals of the open bindings, innermost last.

@@ -78,6 +78,8 @@ void ConverterState::beginParse(std::string_view inputName) {
   tokenValue_ = "";
   lookaheadValue_ = nullptr;
   lastToken_ = 0;
+  lineBeforeScan_ = 1;
+  commentsBeforeScan_ = 0;
 }
 
 void ConverterState::takeSlot(Slot s) {
@@ -217,6 +219,19 @@ void ConverterState::releaseTokens() {
 
 void ConverterState::countLines(const char* matched, std::size_t length) {
   line += static_cast<int>(std::count(matched, matched + length, '\n'));
+}
+
+ConverterState::HeldLookahead ConverterState::holdLookahead() {
+  const std::size_t mark = std::min(commentsBeforeScan_, comments_.size());
+  HeldLookahead held{line, std::string(comments_.text().substr(mark))};
+  line = lineBeforeScan_;
+  comments_.truncate(mark);
+  return held;
+}
+
+void ConverterState::releaseLookahead(const HeldLookahead& held) {
+  line = held.line;
+  comments_.appendCollected(held.comments);
 }
 
 void ConverterState::illegalCharacter(char c) {

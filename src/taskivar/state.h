@@ -236,6 +236,19 @@ class ConverterState {
   void releaseTokens();
   /// Counts the line feeds of a matched text.
   void countLines(const char* text, std::size_t length);
+  /// Before each token is scanned: where the line and the pending comments stand.
+  void scanStarts() {
+    lineBeforeScan_ = line;
+    commentsBeforeScan_ = comments_.size();
+  }
+  /// Runs `write` with the line and the pending comments as they stood before the last
+  /// token scanned (the parser's look-ahead); its line feeds and comments count again after.
+  template <class Write>
+  void beforeLookahead(Write&& write) {
+    const HeldLookahead held = holdLookahead();
+    write();
+    releaseLookahead(held);
+  }
 
   // ---- Diagnostics
   /// A character no token can hold: reported and counted as a syntax error.
@@ -256,7 +269,15 @@ class ConverterState {
   int lastToken_ = 0;
   bool refusalReported_ = false;
   std::string quoted_;
+  int lineBeforeScan_ = 1;
+  std::size_t commentsBeforeScan_ = 0;
   void reportRefusal();
+  struct HeldLookahead {
+    int line;
+    std::string comments;
+  };
+  HeldLookahead holdLookahead();
+  void releaseLookahead(const HeldLookahead& held);
 };
 
 }  // namespace taskivar

@@ -85,6 +85,37 @@ TEST(State, CommentTakesTrimAndSpill) {
   EXPECT_EQ(readFile("tmp_model.aadl_00"), std::string(300, 'c') + " it's");
 }
 
+// A fact written as it was before the parser's look-ahead was scanned: the line and the
+// comments of that token count again once the fact is written, as if scanned after it.
+TEST(State, FactsBeforeTheLookAheadSeeTheLineAndCommentsBeforeIt) {
+  Outputs f;
+  ConverterState& st = f.state;
+  st.appendComment("-- one it's\n");
+  st.scanStarts();
+  st.line += 2;
+  st.appendComment("--   two\n");
+  st.beforeLookahead([&] {
+    EXPECT_EQ(st.line, 1);
+    EXPECT_EQ(st.takeComment(), "one it''s");
+  });
+  EXPECT_EQ(st.line, 3);
+  // Collected after the first comment, the second one lost its leading blanks only now.
+  EXPECT_EQ(st.takeComment(), "two");
+
+  // Nothing taken: the pending text is as it was.
+  st.appendComment("-- a\n");
+  st.scanStarts();
+  st.appendComment("-- b\n");
+  st.beforeLookahead([] {});
+  EXPECT_EQ(st.takeComment(), "a\n b");
+
+  // No comment before the look-ahead: none to take.
+  st.scanStarts();
+  st.appendComment("--  c\n");
+  st.beforeLookahead([&] { EXPECT_EQ(st.takeComment(), std::nullopt); });
+  EXPECT_EQ(st.takeComment(), "c");
+}
+
 TEST(State, TakingIntoASlotSpillsLongTexts) {
   InScratchDirectory scratch;
   Outputs f;
