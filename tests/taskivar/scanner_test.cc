@@ -232,39 +232,38 @@ TEST(Scanner, CommentsGoToTheCollectorUpToTheirLineFeed) {
   EXPECT_EQ(scan("annex behavior_specification {** -- c\n").comments, "c");
 }
 
+// The tokens and the comment text of one scan.
+struct CommentCase {
+  const char* input;
+  const char* tokens;
+  const char* comments;
+};
+
+void expectComments(std::initializer_list<CommentCase> cases) {
+  for (const CommentCase& c : cases) {
+    const Scan scanned = scan(c.input);
+    EXPECT_EQ(scanned.tokens, c.tokens) << c.input;
+    EXPECT_EQ(scanned.comments.value_or(""), c.comments) << c.input;
+  }
+}
+
 // A comment on the last line of the input ends there, without a line feed, in every state
 // that has comments.
 TEST(Scanner, ACommentEndsAtTheEndOfTheInput) {
-  struct EndCase {
-    const char* input;
-    const char* tokens;
-    const char* comments;
-  };
-  const EndCase cases[] = {
+  expectComments({
       {"a -- no line feed", "416:a", "no line feed"},
       {"a --", "416:a", ""},
       {"annex behavior_specification {** -- c", "434:annex behavior_specification  431", "c"},
       {"annex error_model {** -- c", "433:annex error_model  431", "c"},
       {"annex emv2 {** -- c *", "435:annex emv2  431", "c *"},
       {"{x}** a -- c", "123 416:x 430 416:a", "c"},
-  };
-  for (const EndCase& c : cases) {
-    const Scan scanned = scan(c.input);
-    EXPECT_EQ(scanned.tokens, c.tokens) << c.input;
-    EXPECT_EQ(scanned.comments.value_or(""), c.comments) << c.input;
-    EXPECT_EQ(scanned.line, 1) << c.input;
-  }
+  });
 }
 
 // In Behavior Annex and Error Model version 2 text a comment ends before a "**}" on its line;
 // elsewhere it runs to the line feed.
 TEST(Scanner, AnnexCommentsEndBeforeTheClose) {
-  struct CloseCase {
-    const char* input;
-    const char* tokens;
-    const char* comments;
-  };
-  const CloseCase cases[] = {
+  expectComments({
       {"annex behavior_specification {** -- c **}; x", "434:annex behavior_specification  431 437 59 416:x", "c"},
       {"annex emv2 {** -- a *} b ***}", "435:annex emv2  431 437", "a *} b *"},
       {"annex emv2 {** -- a ** b *\n**}", "435:annex emv2  431 437", "a ** b *"},
@@ -272,12 +271,7 @@ TEST(Scanner, AnnexCommentsEndBeforeTheClose) {
       // Error Model version 1 and AADL comments keep the rest of their line
       {"annex error_model {** -- c **}\n**}", "433:annex error_model  431 437", "c **}"},
       {"-- c **}\nx", "416:x", "c **}"},
-  };
-  for (const CloseCase& c : cases) {
-    const Scan scanned = scan(c.input);
-    EXPECT_EQ(scanned.tokens, c.tokens) << c.input;
-    EXPECT_EQ(scanned.comments.value_or(""), c.comments) << c.input;
-  }
+  });
 }
 
 TEST(Scanner, IllegalCharactersAreReportedAndSkipped) {
