@@ -227,7 +227,7 @@ static void tkv_error(ConverterState* st, FactEmitter* em, void* scanner, const 
 %token <str> INTEGER_LITERAL 417 "integer"
 %token <str> REAL_LITERAL 418 "real"
 %token <str> STRING_LITERAL 419 "string"
-/* White space of Vesk and other annex text, and the brackets of a Vesk comment. */
+/* A piece of Vesk or other annex text, as written. */
 %token <str> ANNEX_SPACE 420
 
 %token COLONCOLON 421 "::"

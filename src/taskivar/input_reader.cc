@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "factout/converter_driver.h"
 
@@ -9,10 +10,32 @@ namespace taskivar {
 
 namespace {
 constexpr char kMask = '\1';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 std::size_t InputReader::read(std::FILE* file, char* buffer, std::size_t capacity,
                               bool interactive) {
+  std::size_t got = fill(file, buffer, capacity, interactive);
+  if (atStart_) {
+    atStart_ = false;
+    // The first read holds the whole mark: a file or pipe fills the buffer unless it ends
+    // first, and a terminal line holds no line feed inside the mark.
+    if (std::string_view(buffer, got).starts_with(kByteOrderMark)) {
+      got -= kByteOrderMark.size();
+      std::memmove(buffer, buffer + kByteOrderMark.size(), got);
+      if (got == 0) got = fill(file, buffer, capacity, interactive);
+    }
+  }
+  for (char* at = buffer; (at = static_cast<char*>(std::memchr(at, '\0', got - (at - buffer)))) != nullptr;
+       ++at) {
+    masked_.push_back(bytesRead_ + static_cast<std::uint64_t>(at - buffer));
+    *at = kMask;
+  }
+  bytesRead_ += got;
+  return got;
+}
+
+std::size_t InputReader::fill(std::FILE* file, char* buffer, std::size_t capacity, bool interactive) {
   std::size_t got = 0;
   if (interactive) {
     // A terminal is read a line at a time, so that each line is scanned once typed.
@@ -31,12 +54,6 @@ std::size_t InputReader::read(std::FILE* file, char* buffer, std::size_t capacit
       std::clearerr(file);
     }
   }
-  for (char* at = buffer; (at = static_cast<char*>(std::memchr(at, '\0', got - (at - buffer)))) != nullptr;
-       ++at) {
-    masked_.push_back(bytesRead_ + static_cast<std::uint64_t>(at - buffer));
-    *at = kMask;
-  }
-  bytesRead_ += got;
   return got;
 }
 
@@ -55,6 +72,7 @@ void InputReader::reset() {
   masked_.clear();
   next_ = 0;
   bytesRead_ = 0;
+  atStart_ = true;
 }
 
 }  // namespace taskivar

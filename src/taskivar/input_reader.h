@@ -16,6 +16,9 @@ namespace taskivar {
 /// byte 1 in place of each zero byte (no rule of the scanner tells the two apart) and
 /// `restore` puts the zero bytes back into each matched text, so every text the scanner
 /// gives away is the input's own.
+///
+/// A UTF-8 byte order mark at the very start of the input is dropped: it marks the encoding
+/// and is no text of the model. Offsets count the bytes handed to the scanner.
 class InputReader {
  public:
   /// Fills at most `capacity` bytes from `file` (at most a line from a terminal) and returns
@@ -37,10 +40,12 @@ class InputReader {
 
  private:
   void restoreMasked(char* text, std::size_t length, std::uint64_t offset);
+  std::size_t fill(std::FILE* file, char* buffer, std::size_t capacity, bool interactive);
 
   std::vector<std::uint64_t> masked_;  // offsets of the masked zero bytes, in input order
   std::size_t next_ = 0;               // the first of them not yet put back
   std::uint64_t bytesRead_ = 0;
+  bool atStart_ = true;  // no byte of the input read yet
 };
 
 }  // namespace taskivar

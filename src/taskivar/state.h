@@ -212,7 +212,7 @@ class ConverterState {
   // ---- Scanner support
   /// The annex scanner state to enter at "{**" after a selector (0: none pending).
   int pendingAnnex = 0;
-  /// The text between "{**" and "**}" of a Vesk or other annex, token by token as written.
+  /// The text between "{**" and "**}" of a Vesk or other annex, as written.
   std::string keptText;
   /// The value of the last token that had one; tokens without value carry it too.
   const char* tokenValue() const { return tokenValue_; }

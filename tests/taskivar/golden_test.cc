@@ -69,27 +69,44 @@ TEST(Golden, CorrectModels) { runCases("ok", 0); }
 
 TEST(Golden, ModelsWithErrors) { runCases("err", 255); }
 
-// The agreement check over the models of any folder (a corpus, say), run by hand:
-//   TASKIVAR_AGREE_DIR=<folder> taskivar_tests --gtest_filter=Agreement.*
+// The agreement check over a folder of models: the corpus of public models named at build
+// time (ctest runs it when that folder exists), or any folder named by hand:
+//   TASKIVAR_AGREE_DIR=<folder> taskivar_tests --gtest_filter=*Agreement*
 // Every file that converts with status 0 must load into SWI-Prolog and agree with its byte
-// code; the others are only counted.
-TEST(Agreement, EveryModelOfAFolderThatConverts) {
-  const char* folder = std::getenv("TASKIVAR_AGREE_DIR");
-  if (folder == nullptr) GTEST_SKIP() << "TASKIVAR_AGREE_DIR names no folder";
+// code; the others are only counted, but every run must end with one of taskivar's statuses.
+// The files are shared out over a few tests, every kAgreementShards-th file to each, so that
+// ctest runs them side by side.
+constexpr int kAgreementShards = 4;
+
+class Agreement : public ::testing::TestWithParam<int> {};
+
+TEST_P(Agreement, EveryModelOfTheFolderThatConverts) {
+  const char* named = std::getenv("TASKIVAR_AGREE_DIR");
+  const fs::path folder = fs::absolute(named != nullptr ? fs::path(named) : fs::path(TASKIVAR_AGREE_CORPUS));
+  if (!fs::is_directory(folder)) {
+    GTEST_SKIP() << "no model folder at " << folder << " (TASKIVAR_AGREE_DIR names another)";
+  }
+  std::vector<fs::path> models;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".aadl") models.push_back(entry.path());
+  }
+  std::sort(models.begin(), models.end());
   const fs::path root = test_support::freshTestDirectory();
   int files = 0, converted = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() != ".aadl") continue;
-    SCOPED_TRACE(entry.path().string());
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < models.size(); i += kAgreementShards) {
+    SCOPED_TRACE(models[i].string());
     const fs::path dir = root / std::to_string(files++);
     fs::create_directories(dir);
-    const auto r = runTaskivar(dir, {"-t", "-b", entry.path().string()});
+    const auto r = runTaskivar(dir, {"-t", "-b", models[i].string()});
+    EXPECT_TRUE(r.status == 0 || r.status == 255) << "status " << r.status << ", signal " << r.signal;
     if (r.status != 0) continue;
     ++converted;
     expectOutputsAgree(dir, r.out);
   }
-  std::printf("%d files, %d converted and checked\n", files, converted);
+  std::printf("%s: %d files, %d converted and checked\n", folder.string().c_str(), files, converted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, Agreement, ::testing::Range(0, kAgreementShards));
 
 }  // namespace
 }  // namespace taskivar::testing

@@ -91,24 +91,28 @@ TEST(Scanner, KeywordsIgnoreLetterCaseAndDependOnTheState) {
       {"annex emv2 {** constant true false delta list reference classifier compute",
        "435:annex emv2  431 284 389 302 288 323 366 276 281"},
       {"annex error_model {** constant true", "433:annex error_model  431 416:constant 416:true"},
-      {"annex vesk {** none x", "436:annex vesk  431 420:  334 416:x"},
+      {"annex vesk {** none x", "436:annex vesk  431 420: none x"},
       {"annex behavior_specification {** nonex", "434:annex behavior_specification  431 416:nonex"},
   });
 }
 
 TEST(Scanner, AnnexSelectorsAndAnnexBrackets) {
   expectTokens({
-      {"annexes", "432:annexes"},
-      {"annex_x", "416:annex_x"},
+      // annex starts a selector only as a word of its own
+      {"annexes", "416:annexes"},
+      {"annexformatting", "416:annexformatting"},
+      {"annexvesk {**", "416:annexvesk 123 444"},
+      {"annex1 annex_x", "416:annex1 416:annex_x"},
       {"annex", "268"},
-      {"annex foo\n  {** x **}", "432:annex foo\n   431 420:  416:x 420:  437"},
+      {"annex\tvesk", "436:annex\tvesk"},
+      {"annex foo\n  {** x **}", "432:annex foo\n   431 420: x  437"},
       {"annex Vesk{****}", "436:annex Vesk 431 437"},
       // without a selector "{**" is a brace and "**"
       {"{** **}", "123 444 444 125"},
       // after "**}" the AADL rules hold again
       {"annex foo {** **} types", "432:annex foo  431 420:  437 416:types"},
       // a comment between the selector and "{**" is an AADL comment
-      {"annex vesk -- c\n {** --", "436:annex vesk  431 420:  45 45"},
+      {"annex vesk -- c\n {** --", "436:annex vesk  431 420: --"},
   });
 }
 
@@ -121,10 +125,28 @@ TEST(Scanner, MultiWordKeywords) {
       {"IN   BINDING", "406:IN   BINDING"},
       {"use type equivalence", "413:use type equivalence"},
       {"server subprogram error types use behavior", "404:server subprogram 407:error types 415:use behavior"},
-      // also inside kept annex text
-      {"annex vesk {** in modes", "436:annex vesk  431 420:  405:in modes"},
+      // but not inside kept annex text
+      {"annex vesk {** in modes", "436:annex vesk  431 420: in modes"},
   });
   EXPECT_EQ(scan("refines\ntype").line, 2);
+}
+
+// After "{annex}**" the words of the element kind are read one by one as AADL words, up to
+// the first character that is no part of a word or a blank.
+TEST(Scanner, WordsOfAnAnnexElementKind) {
+  expectTokens({
+      {"{emv2}** error types, error types", "123 416:emv2 430 416:error 416:types 44 407:error types"},
+      {"{EMV2}**Type\n Mappings)", "123 416:EMV2 430 390 416:Mappings 41"},
+      {"{x}**processor in modes", "123 416:x 430 354 316 332"},
+      // server subprogram is a word of element kinds, as elsewhere in the list
+      {"{x}**server  subprogram", "123 416:x 430 404:server  subprogram"},
+      {"{x}** use -- c\n types,use types", "123 416:x 430 416:use 416:types 44 412:use types"},
+      // only the AADL state has element kinds
+      {"annex vesk {** }** error types", "436:annex vesk  431 420: }** error types"},
+  });
+  const Scan commented = scan("{x}**a -- c\n\nb");
+  EXPECT_EQ(commented.comments, "c");
+  EXPECT_EQ(commented.line, 3);
 }
 
 TEST(Scanner, Literals) {
@@ -155,32 +177,127 @@ TEST(Scanner, OperatorsAndSingleCharacters) {
 
 TEST(Scanner, VeskTextAndComments) {
   expectTokens({
-      {"annex vesk {** /* a */", "436:annex vesk  431 420:  420:/* 420:  416:a 420:  420:*/"},
+      {"annex vesk {** /* a */", "436:annex vesk  431 420:  420:/* 420: a  420:*/"},
       // a run of stars closes the comment; "**}" and none stay inside it
-      {"annex vesk {**/* **} none **/ b", "436:annex vesk  431 420:/* 420:  444 125 420:  416:none 420:  420:**/ 420:  416:b"},
+      {"annex vesk {**/* **} none **/ b", "436:annex vesk  431 420:/* 420: **} none  420:**/ 420: b"},
+      {"annex vesk {** x**/* **} */ **}", "436:annex vesk  431 420: x 420:** 420:/* 420: **}  420:*/ 420:  437"},
+      // a string is taken whole, in a comment too
+      {"annex vesk {** /* \"*/ **}\" */ **}", "436:annex vesk  431 420:  420:/* 420:  420:\"*/ **}\" 420:  420:*/ 420:  437"},
       // no keyword lookup in kept text
-      {"annex foo {** package end", "432:annex foo  431 420:  416:package 420:  416:end"},
+      {"annex foo {** package end", "432:annex foo  431 420: package end"},
   });
-  const Scan kept = scan("annex foo {** a 'b' \"c\" -- \" **} x");
-  EXPECT_EQ(kept.kept, " a 'b' \"c\" -- \" ");
-  EXPECT_EQ(kept.tokens, "432:annex foo  431 420:  416:a 420:  442 416:b 442 420:  419:\"c\" 420:  45 45 420:  34 420:  437 416:x");
+}
+
+// The text of a Vesk or other annex is taken as it stands up to the first "**}" outside a
+// string or a Vesk comment, and kept byte for byte.
+TEST(Scanner, KeptAnnexTextRunsToTheFirstClose) {
+  // Each body stands between "{**" and the first "**}" and is kept as it is.
+  const char* const bodies[] = {
+      " none use types in modes refines type ",
+      " {** *!< *!> }** := 'q' -- c \"open ",
+      " caf\xc3\xa9 \xe9 \x01 \v ",
+      " a }",
+      " a *}",
+      " a *",
+      " a /b",
+      " \"s **} t\" ",
+      " \"s\"\"**}\" ",
+      "\n x\r\n",
+      "",
+  };
+  for (const char* selector : {"annex foo ", "annex vesk "}) {
+    for (const char* body : bodies) {
+      const std::string input = std::string(selector) + "{**" + body + "**} x";
+      const Scan scanned = scan(input);
+      EXPECT_EQ(scanned.kept, body) << input;
+      EXPECT_TRUE(scanned.tokens.ends_with(" 437 416:x")) << input << ": " << scanned.tokens;
+      EXPECT_EQ(scanned.err, "") << input;
+    }
+  }
+  // A run of stars before "}" ends with the first "**}" in it.
+  const Scan stars = scan("annex foo {** a ***} x **}");
+  EXPECT_EQ(stars.kept, " a *");
+  EXPECT_EQ(stars.tokens, "432:annex foo  431 420: a  420:* 437 416:x 444 125");
+  const Scan lines = scan("annex foo {** a\nb\n**}\n");
+  EXPECT_EQ(lines.line, 4);
+  // without a closing "**}" the text runs to the end of the input
+  EXPECT_EQ(scan("annex foo {** a **").tokens, "432:annex foo  431 420: a  420:**");
 }
 
 TEST(Scanner, CommentsGoToTheCollectorUpToTheirLineFeed) {
-  const Scan scanned = scan("a --   Hello it's\n-- more\nb --no line feed");
-  EXPECT_EQ(scanned.tokens, "416:a 416:b 45 45 416:no 416:line 416:feed");
+  const Scan scanned = scan("a --   Hello it's\n-- more\nb");
+  EXPECT_EQ(scanned.tokens, "416:a 416:b");
   EXPECT_EQ(scanned.comments, "Hello it''s\n more");
   EXPECT_EQ(scanned.line, 3);
   EXPECT_EQ(scan("annex behavior_specification {** -- c\n").comments, "c");
+}
+
+// The tokens and the comment text of one scan.
+struct CommentCase {
+  const char* input;
+  const char* tokens;
+  const char* comments;
+};
+
+void expectComments(std::initializer_list<CommentCase> cases) {
+  for (const CommentCase& c : cases) {
+    const Scan scanned = scan(c.input);
+    EXPECT_EQ(scanned.tokens, c.tokens) << c.input;
+    EXPECT_EQ(scanned.comments.value_or(""), c.comments) << c.input;
+  }
+}
+
+// A comment on the last line of the input ends there, without a line feed, in every state
+// that has comments.
+TEST(Scanner, ACommentEndsAtTheEndOfTheInput) {
+  expectComments({
+      {"a -- no line feed", "416:a", "no line feed"},
+      {"a --", "416:a", ""},
+      {"annex behavior_specification {** -- c", "434:annex behavior_specification  431", "c"},
+      {"annex error_model {** -- c", "433:annex error_model  431", "c"},
+      {"annex emv2 {** -- c *", "435:annex emv2  431", "c *"},
+      {"{x}** a -- c", "123 416:x 430 416:a", "c"},
+  });
+}
+
+// In Behavior Annex and Error Model version 2 text a comment ends before a "**}" on its line;
+// elsewhere it runs to the line feed.
+TEST(Scanner, AnnexCommentsEndBeforeTheClose) {
+  expectComments({
+      {"annex behavior_specification {** -- c **}; x", "434:annex behavior_specification  431 437 59 416:x", "c"},
+      {"annex emv2 {** -- a *} b ***}", "435:annex emv2  431 437", "a *} b *"},
+      {"annex emv2 {** -- a ** b *\n**}", "435:annex emv2  431 437", "a ** b *"},
+      {"annex emv2 {** -- a\n -- b **}", "435:annex emv2  431 437", "a\n b"},
+      // Error Model version 1 and AADL comments keep the rest of their line
+      {"annex error_model {** -- c **}\n**}", "433:annex error_model  431 437", "c **}"},
+      {"-- c **}\nx", "416:x", "c **}"},
+  });
 }
 
 TEST(Scanner, IllegalCharactersAreReportedAndSkipped) {
   const Scan scanned = scan("a\n\xe9 b\vc");
   EXPECT_EQ(scanned.tokens, "416:a 416:b 416:c");
   EXPECT_EQ(scanned.err, "  Illegal character:\xe9: on line 2\n  Illegal character:\v: on line 2\n");
-  const Scan inAnnex = scan("annex vesk {** \x01");
+  const Scan inAnnex = scan("annex emv2 {** \x01");
   EXPECT_EQ(inAnnex.err, "  Illegal character:\x01: on line 1\n");
-  EXPECT_EQ(inAnnex.kept, " ");
+}
+
+// A UTF-8 byte order mark is skipped at the very start of an input, and only there.
+TEST(Scanner, AByteOrderMarkAtTheStartIsSkipped) {
+  const Scan marked = scan("\xEF\xBB\xBFpackage\nx");
+  EXPECT_EQ(marked.tokens, "345 416:x");
+  EXPECT_EQ(marked.err, "");
+  EXPECT_EQ(marked.line, 2);
+  EXPECT_EQ(scan("\xEF\xBB\xBF").tokens, "");
+  EXPECT_EQ(scan("\xEF\xBB\xBF").err, "");
+  // a second mark, a mark after the start and a part of a mark are illegal characters
+  EXPECT_EQ(scan("\xEF\xBB\xBF\xEF\xBB\xBF").err,
+            "  Illegal character:\xEF: on line 1\n  Illegal character:\xBB: on line 1\n"
+            "  Illegal character:\xBF: on line 1\n");
+  EXPECT_EQ(scan(" \xEF\xBB\xBF").err,
+            "  Illegal character:\xEF: on line 1\n  Illegal character:\xBB: on line 1\n"
+            "  Illegal character:\xBF: on line 1\n");
+  EXPECT_EQ(scan("\xEF\xBB").err, "  Illegal character:\xEF: on line 1\n  Illegal character:\xBB: on line 1\n");
 }
 
 TEST(Scanner, TokensWithoutValueCarryTheLastValue) {
