@@ -21,6 +21,9 @@ dir=${1:?usage: scripts/taskivar_corpus.sh [--mutants N] DIR [TASKIVAR]}
 exe=${2:-$(dirname "${BASH_SOURCE[0]}")/../build/release/bin/taskivar}
 [ -x "$exe" ] || { echo "no taskivar at $exe (build first)" >&2; exit 2; }
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
+# Each run starts in a scratch folder, so the files are named from the root.
+[ -d "$dir" ] || { echo "not a folder: $dir" >&2; exit 2; }
+dir=$(cd "$dir" && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
