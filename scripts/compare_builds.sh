@@ -30,11 +30,10 @@ if [ $# -lt 3 ]; then
   echo "usage: scripts/compare_builds.sh [--allow-new-parses] [--options \"OPTS\"] OLD_BRENHOLD NEW_BRENHOLD DIR|FILE..." >&2
   exit 2
 fi
-old=$(realpath "$1") new=$(realpath "$2")
+# shellcheck source=scripts/compare_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/compare_lib.sh"
+compare_executables "$1" "$2"
 shift 2
-for exe in "$old" "$new"; do
-  [ -x "$exe" ] || { echo "not an executable: $exe" >&2; exit 2; }
-done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -77,11 +76,7 @@ while IFS= read -r -d '' file; do
   file=$(realpath "$file")
   run "$old" old "$file"
   run "$new" new "$file"
-  what=""
-  for part in stdout stderr status; do
-    cmp -s "$work/old/$part" "$work/new/$part" || what="$what $part"
-  done
-  diff -r -q "$work/old/out" "$work/new/out" >/dev/null 2>&1 || what="$what files"
+  what=$(differing_parts "$work/old" "$work/new")
   if [ -z "$what" ]; then
     same=$((same + 1))
   elif ! parsed old && parsed new; then
@@ -99,9 +94,7 @@ while IFS= read -r -d '' file; do
     differ=$((differ + 1))
     echo "$file: differs in$what"
   fi
-done < <(for arg in "$@"; do
-  if [ -d "$arg" ]; then find "$arg" -type f -iname '*.aadl' -print0; else printf '%s\0' "$arg"; fi
-done | sort -z)
+done < <(aadl_files "$@")
 
 echo "$total files: $same identical, $newly now parse, $fewer record fewer problems, $failing still fail otherwise, $differ differ"
 if [ $differ -ne 0 ] || { [ $allow_new -eq 0 ] && [ $((newly + fewer + failing)) -ne 0 ]; }; then

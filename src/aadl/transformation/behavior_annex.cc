@@ -29,12 +29,7 @@ namespace {
 /// The shortened text of a variable's dimensions as they stand one after the other: [2][3],
 /// or "[2] [3]" where a blank stood between them; empty for none.
 std::string dimensionsText(const common::parser::List<parser::ArrayDimension>& dimensions) {
-  std::string text;
-  for (const parser::ArrayDimension* dimension : dimensions)
-    text.append(common::parser::shortenText(*dimension, false));
-  // Only the space in front of the first dimension is left to trim.
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+  return textOf(dimensions, [](const Node&) { return true; });
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ std::string_view keywordText(const KeywordNode& keyword) { return keyword.value(
 
 std::string_view identifierText(const common::parser::IdentifierNode& identifier) { return identifier.value(); }
 
-std::string_view leafText(const common::parser::LeafNode& leaf) { return leaf.value(); }
-
-bool spaceBefore(const common::parser::LeafNode& leaf) { return !leaf.previousSpace().empty(); }
+void appendText(const Node& node, std::string& out) {
+  if (!common::parser::getPreviousSpace(node).empty()) out.push_back(' ');
+  out.append(common::parser::shortenText(node, false));
+}
 
 }  // namespace aadl::transformation

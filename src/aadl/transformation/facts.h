@@ -86,9 +86,20 @@ std::int32_t line(const Node& node);
 std::int32_t lastLine(const Node& node);
 /// The value of an identifier leaf as written.
 std::string_view identifierText(const common::parser::IdentifierNode& identifier);
-/// The value of any leaf as written, and whether space or comments stood in front of it.
-std::string_view leafText(const common::parser::LeafNode& leaf);
-bool spaceBefore(const common::parser::LeafNode& leaf);
+/// Appends the node's tokens as `text` has them, after one blank where space or comments
+/// stood in front of it.
+void appendText(const Node& node, std::string& out);
+/// `text` of the nodes that `keep` takes out of a run of siblings, as if they stood alone
+/// one after the other: one blank where space or comments stood in front of a node, none in
+/// front of the first.
+template <class Nodes, class Keep>
+std::string textOf(const Nodes& nodes, Keep keep) {
+  std::string out;
+  for (const Node* node : nodes)
+    if (keep(*node)) appendText(*node, out);
+  if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+  return out;
+}
 
 template <class Keywords>
 std::string Facts::upperWords(const Keywords& keywords) {

@@ -20,7 +20,7 @@ void toProlog(const parser::FlowImplementation& flow, const ClassifierIdentity& 
     kind = flow.type != nullptr ? facts.upper(text(*flow.type)) : std::string(kNil);
   }
   // The points joined by the arrow alone, whatever space stood around the arrows; a refinement
-  // that leaves them out has none, as a refined specification has no ends.
+  // that leaves them out gives NIL, as a refined flow of a type without its ends does.
   std::string points;
   for (const common::parser::Node* point : flow.points) {
     if (!points.empty()) points.append("->");

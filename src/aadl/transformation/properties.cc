@@ -8,19 +8,12 @@ using common::parser::dynCast;
 
 namespace {
 
-/// The dotted names of a path as written (one blank where space stood in front of a name or
-/// a dot), without the index parts of the elements on the way: lane[1].step3 gives
-/// lane.step3. The index parts after the last name and the annex part are not in `reference`.
+/// The dotted names of a path as written, without the index parts of the elements on the way:
+/// lane[1].step3 gives lane.step3. The index parts after the last name and the annex part are
+/// not in `reference`.
 std::string elementText(const parser::ModelReference& reference) {
-  // Besides the index parts it holds only leaves: the names and the dots.
-  std::string out;
-  for (const Node* child : reference.children) {
-    if (common::parser::isa<parser::ArrayAccess>(child)) continue;
-    const auto& leaf = static_cast<const common::parser::LeafNode&>(*child);
-    if (!out.empty() && spaceBefore(leaf)) out.push_back(' ');
-    out.append(leafText(leaf));
-  }
-  return out;
+  return textOf(reference.children,
+                [](const Node& child) { return !common::parser::isa<parser::ArrayAccess>(&child); });
 }
 
 }  // namespace
