@@ -32,11 +32,8 @@ if [ $# -lt 3 ]; then
 fi
 # shellcheck source=scripts/compare_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/compare_lib.sh"
-compare_executables "$1" "$2"
+compare_setup "$1" "$2"
 shift 2
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # run <exe> <side> <file>: leaves out/, stdout, stderr and status under $work/<side>.
 run() {

@@ -1,13 +1,15 @@
 # The pieces that the scripts comparing two builds file by file share: sourced, not run.
 
-# compare_executables OLD NEW: the two programs, as absolute paths, in $old and $new; exits
-# with status 2 when either is not an executable.
-compare_executables() {
+# compare_setup OLD NEW: the two programs, as absolute paths, in $old and $new (exits with
+# status 2 when either is not an executable), and a scratch folder in $work, removed at exit.
+compare_setup() {
   old=$(realpath "$1") new=$(realpath "$2")
   local exe
   for exe in "$old" "$new"; do
     [ -x "$exe" ] || { echo "not an executable: $exe" >&2; exit 2; }
   done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
 }
 
 # differing_parts OLD_RUN NEW_RUN: which outputs of two runs differ, each folder holding a
